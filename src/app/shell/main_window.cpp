@@ -1,0 +1,298 @@
+#include "shell/main_window.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "common/start_menu_geometry.h"
+#include "fan_selection/fan_selection_window.h"
+#include "common/task_numbering.h"
+#include "fan_series/fan_series_window.h"
+#include "shell/start_menu.h"
+#include "smoke_exhaust/smoke_exhaust_window.h"
+#include "supply_ventilation/supply_ventilation_window.h"
+
+namespace loris {
+
+namespace {
+bool g_first_activation = true;
+}  // namespace
+
+bool FirstActivationPending() { return g_first_activation; }
+
+TFormMain::TFormMain(QWidget* parent)
+    : QMainWindow(parent), start_menu_height_(kStartMenuNominalHeight) {
+  setObjectName(QStringLiteral("FormMain"));
+  const QString title = QStringLiteral("ЛОРИС-Дым");
+  setWindowTitle(title);
+  QApplication::setApplicationDisplayName(title);
+  setMinimumSize(240, 180);
+
+  mdi_area_ = new QMdiArea(this);
+  mdi_area_->setObjectName(QStringLiteral("MdiArea"));
+  mdi_area_->setFrameShape(QFrame::NoFrame);
+  // The platform's application-workspace grey behind the child windows.
+  mdi_area_->setBackground(QColor(0xAB, 0xAB, 0xAB));
+  setCentralWidget(mdi_area_);
+  mdi_area_->installEventFilter(this);
+
+  statusBar()->setObjectName(QStringLiteral("StatusBarMain"));
+  statusBar()->setFixedHeight(24);
+  statusBar()->setSizeGripEnabled(false);
+
+  CreateActions();
+  CreateMenus();
+
+  connect(mdi_area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
+    if (Closing) return;
+    MergeMenus(active);
+    StartMenuLifecycle();
+  });
+  MergeMenus(nullptr);
+  StartMenuLifecycle();
+}
+
+TFormMain::~TFormMain() {
+  Closing = true;
+  // The children are hidden and destroyed after this body; nothing may react.
+  disconnect(mdi_area_, nullptr, this, nullptr);
+}
+
+void TFormMain::CreateActions() {
+  auto make = [this](const QString& text, const QString& status, const char* name) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setStatusTip(status);
+    return action;
+  };
+  ActionSmkFanSelect = make(QStringLiteral("Подбор вентиляторов &дымоудаления"),
+                            QStringLiteral("Выберите для подбора вентиляторов дымоудаления"),
+                            "ActionSmkFanSelect");
+  ActionSmkFanParams = make(
+      QStringLiteral("&Групповые характеристики вентиляторов дымоудаления по сериям"),
+      QStringLiteral(
+          "Выберите для просмотра групповых характеристик по сериям вентиляторов дымоудаления"),
+      "ActionSmkFanParams");
+  ActionDelSmkCalc = make(QStringLiteral("Расчет системы дымоудаления"),
+                          QStringLiteral("Расчет системы дымоудаления"), "ActionDelSmkCalc");
+  ActionInflowSmkVent = make(QStringLiteral("Расчет системы приточной противодымной вентиляции"),
+                             QStringLiteral("Расчет системы приточной противодымной вентиляции"),
+                             "ActionInflowSmkVent");
+  FileExitItem = make(QStringLiteral("&Выход"), QStringLiteral("Выйти из программы"),
+                      "FileExitItem");
+  NSmkFanDescr = make(QStringLiteral("&Серии вентиляторов дымоудаления"), QString(),
+                      "NSmkFanDescr");
+  NAbout = make(QStringLiteral("&О программе"), QStringLiteral("О программе"), "NAbout");
+  NHelp = make(QStringLiteral("&Инструкция"), QStringLiteral("Инструкция"), "NHelp");
+
+  connect(ActionSmkFanSelect, &QAction::triggered, this, &TFormMain::OpenFanSelection);
+  connect(ActionSmkFanParams, &QAction::triggered, this, &TFormMain::OpenFanSeries);
+  connect(ActionDelSmkCalc, &QAction::triggered, this, &TFormMain::OpenSmokeExhaust);
+  connect(ActionInflowSmkVent, &QAction::triggered, this, &TFormMain::OpenSupplyVentilation);
+  connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
+  // The series description, the about box and the help viewer come with the
+  // description window and the help file; until then their entries are shown
+  // disabled rather than doing nothing.
+  NSmkFanDescr->setEnabled(false);
+  NAbout->setEnabled(false);
+  NHelp->setEnabled(false);
+}
+
+void TFormMain::CreateMenus() {
+  menu_open_ = new QMenu(QStringLiteral("&Открыть"), this);
+  menu_open_->setObjectName(QStringLiteral("MenuOpen"));
+  menu_open_->addAction(ActionSmkFanSelect);
+  menu_open_->addAction(ActionSmkFanParams);
+  menu_open_->addSeparator();
+  menu_open_->addAction(ActionDelSmkCalc);
+  menu_open_->addAction(ActionInflowSmkVent);
+  menu_open_->addSeparator();
+  menu_open_->addAction(FileExitItem);
+
+  menu_help_ = new QMenu(QStringLiteral("&Справка"), this);
+  menu_help_->setObjectName(QStringLiteral("MenuHelp"));
+  menu_help_->addAction(NSmkFanDescr);
+  menu_help_->addSeparator();
+  menu_help_->addAction(NAbout);
+
+  main_entries_ = {{menu_open_->menuAction(), 1}, {menu_help_->menuAction(), 3}, {NHelp, 3}};
+}
+
+void TFormMain::MergeMenus(QMdiSubWindow* active) {
+  // Merging as the original frame did: a child's entries replace the main
+  // entries of the same group, and all entries stand in group order.
+  QList<MenuEntry> child_entries;
+  if (active) {
+    if (auto* task = qobject_cast<TaskWindow*>(active->widget())) child_entries = task->OwnMenus();
+  }
+  QList<MenuEntry> merged;
+  for (const MenuEntry& entry : main_entries_) {
+    const bool replaced = std::any_of(child_entries.begin(), child_entries.end(),
+                                      [&](const MenuEntry& c) { return c.group_index == entry.group_index; });
+    if (!replaced) merged.append(entry);
+  }
+  merged.append(child_entries);
+  std::stable_sort(merged.begin(), merged.end(), [](const MenuEntry& a, const MenuEntry& b) {
+    return a.group_index < b.group_index;
+  });
+
+  QList<QAction*> wanted;
+  for (const MenuEntry& entry : merged) wanted.append(entry.action);
+  if (menuBar()->actions() == wanted) return;
+  menuBar()->clear();
+  menuBar()->addActions(wanted);
+}
+
+QList<TaskWindow*> TFormMain::TaskWindows() const {
+  QList<TaskWindow*> result;
+  for (QMdiSubWindow* sub : mdi_area_->subWindowList()) {
+    if (auto* task = qobject_cast<TaskWindow*>(sub->widget())) result.append(task);
+  }
+  return result;
+}
+
+TFormStartMenu* TFormMain::StartMenu() const {
+  return start_menu_window_ ? qobject_cast<TFormStartMenu*>(start_menu_window_->widget())
+                            : nullptr;
+}
+
+int TFormMain::CountTaskWindows(TaskKind kind) const {
+  int count = 0;
+  for (TaskWindow* task : TaskWindows()) {
+    if (task->kind() == kind) ++count;
+  }
+  return count;
+}
+
+QList<int> TFormMain::VariantIds(TaskKind kind) const {
+  QList<int> ids;
+  for (TaskWindow* task : TaskWindows()) {
+    if (task->kind() == kind) ids.append(task->VariantId());
+  }
+  return ids;
+}
+
+TaskWindow* TFormMain::OpenTaskWindow(TaskWindow* window, const QString& title) {
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(title);
+  QMdiSubWindow* sub = mdi_area_->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowTitle(title);
+  // A closed child leaves the area on destruction; only then may the start
+  // menu come back.
+  connect(sub, &QObject::destroyed, this, [this] {
+    QTimer::singleShot(0, this, &TFormMain::StartMenuLifecycle);
+  });
+  sub->showMaximized();
+  mdi_area_->setActiveSubWindow(sub);
+  return window;
+}
+
+void TFormMain::OpenSmokeExhaust() {
+  const QList<int> list = VariantIds(TaskKind::SmokeExhaust);
+  auto* window = new TMDIChildSmkCalk;
+  window->SetVariantId(NextCalculationVariantId(std::vector<int>(list.begin(), list.end())));
+  OpenTaskWindow(window, TMDIChildSmkCalk::TitleFor(window->VariantId()));
+}
+
+void TFormMain::OpenSupplyVentilation() {
+  const QList<int> list = VariantIds(TaskKind::SupplyVentilation);
+  auto* window = new TMDIChildInflowSmkVent;
+  window->SetVariantId(NextCalculationVariantId(std::vector<int>(list.begin(), list.end())));
+  OpenTaskWindow(window, TMDIChildInflowSmkVent::TitleFor(window->VariantId()));
+}
+
+void TFormMain::OpenFanSelection() {
+  const int number = NextCountedWindowNumber(CountTaskWindows(TaskKind::FanSelection));
+  OpenTaskWindow(new TMDIChildSMK, TMDIChildSMK::TitleFor(number));
+}
+
+void TFormMain::OpenFanSeries() {
+  const int number = NextCountedWindowNumber(CountTaskWindows(TaskKind::FanSeries));
+  OpenTaskWindow(new TFormChildUtilitySMK, TFormChildUtilitySMK::TitleFor(number));
+}
+
+void TFormMain::StartMenuLifecycle() {
+  if (Closing) return;
+  const QList<QMdiSubWindow*> children = mdi_area_->subWindowList();
+  if (children.isEmpty()) {
+    auto* menu = new TFormStartMenu(ActionDelSmkCalc, ActionInflowSmkVent, ActionSmkFanSelect,
+                                    ActionSmkFanParams, statusBar());
+    auto* sub = new QMdiSubWindow(mdi_area_, Qt::SubWindow | Qt::FramelessWindowHint);
+    sub->setObjectName(QStringLiteral("StartMenuWindow"));
+    sub->setWidget(menu);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    mdi_area_->addSubWindow(sub);
+    start_menu_window_ = sub;
+    ++start_menus_created_;
+    start_menu_height_ = menu->NominalHeight();
+    connect(sub, &QObject::destroyed, this, [this] {
+      QTimer::singleShot(0, this, &TFormMain::StartMenuLifecycle);
+    });
+    PlaceStartMenu();
+    sub->show();
+    PlaceStartMenu();
+    return;
+  }
+  if (start_menu_window_ && children.size() > 1) {
+    QMdiSubWindow* menu = start_menu_window_;
+    start_menu_window_ = nullptr;
+    menu->close();
+  }
+}
+
+void TFormMain::PlaceStartMenu() {
+  if (Closing || !start_menu_window_) return;
+  // The MDI area is the client area between the menu bar and the status bar.
+  const int status_height = statusBar()->isVisible() ? statusBar()->height() : 0;
+  const StartMenuRect r =
+      loris::PlaceStartMenu(mdi_area_->width(), mdi_area_->height() + status_height,
+                            status_height, kStartMenuNominalWidth, start_menu_height_);
+  start_menu_window_->setGeometry(r.left, r.top, r.width, r.height);
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PlaceStartMenu();
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mdi_area_ && event->type() == QEvent::Resize) PlaceStartMenu();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && g_first_activation) {
+    g_first_activation = false;
+    ActionDelSmkCalc->trigger();
+  }
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  // Set first, so the start menu is not recreated while the children go.
+  Closing = true;
+  mdi_area_->closeAllSubWindows();
+  bool refused = false;
+  for (QMdiSubWindow* sub : mdi_area_->subWindowList()) {
+    if (sub->isVisible()) refused = true;
+  }
+  if (refused) {
+    // A child kept itself open (for instance to keep unsaved work): stay.
+    Closing = false;
+    event->ignore();
+    StartMenuLifecycle();
+    return;
+  }
+  event->accept();
+}
+
+}  // namespace loris

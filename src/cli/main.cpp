@@ -1,0 +1,44 @@
+// loris-smoke-cli: the calculations of ЛОРИС-Дым without windows.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/version.h"
+
+namespace {
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out,
+               "Usage: loris-smoke-cli COMMAND [OPTIONS]\n"
+               "\n"
+               "ЛОРИС-Дым without windows: calculations of smoke ventilation for batch runs\n"
+               "and scripts. Outputs are UTF-8.\n"
+               "\n"
+               "Options:\n"
+               "  --help       show this text and exit\n"
+               "  --version    show the program version and exit\n"
+               "\n"
+               "Commands are added as the calculations become available.\n"
+               "\n"
+               "Exit status: 0 success, 1 usage or file error, 3 a validation message.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    PrintUsage(stderr);
+    return 1;
+  }
+  const std::string command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    PrintUsage(stdout);
+    return 0;
+  }
+  if (command == "--version") {
+    std::printf("loris-smoke-cli %s\n", loris::kProgramVersion);
+    return 0;
+  }
+  std::fprintf(stderr, "loris-smoke-cli: unknown command \"%s\" (see --help)\n", command.c_str());
+  return 1;
+}

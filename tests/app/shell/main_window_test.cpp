@@ -1,0 +1,330 @@
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include "fan_selection/fan_selection_window.h"
+#include "shell/link_label.h"
+#include "shell/main_window.h"
+#include "shell/start_menu.h"
+#include "smoke_exhaust/smoke_exhaust_window.h"
+
+using namespace loris;
+
+namespace {
+
+QStringList Titles(const TFormMain& w) {
+  QStringList titles;
+  for (QMdiSubWindow* sub : w.MdiArea()->subWindowList()) {
+    if (qobject_cast<TaskWindow*>(sub->widget())) titles << sub->windowTitle();
+  }
+  return titles;
+}
+
+QStringList MenuBarTexts(TFormMain& w) {
+  QStringList texts;
+  for (QAction* a : w.menuBar()->actions()) texts << a->text();
+  return texts;
+}
+
+// Closes the task window with the given title and lets it be destroyed.
+void CloseTask(TFormMain& w, const QString& title) {
+  for (QMdiSubWindow* sub : w.MdiArea()->subWindowList()) {
+    if (sub->windowTitle() == title) {
+      QPointer<QMdiSubWindow> guard(sub);
+      sub->close();
+      QTRY_VERIFY(guard.isNull());
+      return;
+    }
+  }
+  QFAIL(qPrintable("no window titled " + title));
+}
+
+void CloseAllTasks(TFormMain& w) {
+  for (const QString& title : Titles(w)) CloseTask(w, title);
+  QCoreApplication::processEvents();
+}
+
+const QString kSmokeTitle = QStringLiteral("Расчет системы вытяжной противодымной вентиляции - Вариант ");
+const QString kSupplyTitle = QStringLiteral("Расчет системы приточной противодымной вентиляции - Вариант ");
+const QString kSelectTitle = QStringLiteral("Подбор вентиляторов дымоудаления - Вариант ");
+const QString kSeriesTitle =
+    QStringLiteral("Групповые характеристики по сериям вентиляторов дымоудаления - Вариант ");
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // Must run first: the first activation happens once per process.
+  void firstActivationOpensSmokeExhaustWindow();
+  void startMenuShownExactlyWhileNoTaskWindowIsOpen();
+  void startMenuGeometryInLargeAndTinyWindows();
+  void calculationWindowsNeverRepeatOpenNumbers();
+  void selectionWindowsCountOpenOnes();
+  void childMenuMergesInFrontOfMainMenu();
+  void startMenuLinksHoverAndRun();
+  void menuCommandsShowTheirStatusText();
+  void exitShowsNoStartMenu();
+};
+
+void MainWindowTest::firstActivationOpensSmokeExhaustWindow() {
+  QVERIFY(FirstActivationPending());
+  TFormMain w;
+  QCOMPARE(w.windowTitle(), QStringLiteral("ЛОРИС-Дым"));
+  // Before activation the start menu stands in the empty frame.
+  QVERIFY(w.StartMenuWindow() != nullptr);
+  w.resize(1024, 768);
+  w.show();
+  w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&w));
+  QTRY_COMPARE(Titles(w), QStringList{kSmokeTitle + "1"});
+  QVERIFY(!FirstActivationPending());
+  QTRY_VERIFY(w.StartMenuWindow() == nullptr);
+  QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 1);
+  QVERIFY(w.MdiArea()->activeSubWindow()->isMaximized());
+
+  // Later activations open nothing.
+  w.clearFocus();
+  w.activateWindow();
+  QTest::qWait(20);
+  QCOMPARE(Titles(w).size(), 1);
+}
+
+void MainWindowTest::startMenuShownExactlyWhileNoTaskWindowIsOpen() {
+  TFormMain w;
+  w.resize(900, 600);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QVERIFY(w.StartMenuWindow() != nullptr);
+  QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
+
+  // Each task command removes it...
+  for (QAction* action : {w.ActionDelSmkCalc, w.ActionInflowSmkVent, w.ActionSmkFanSelect,
+                          w.ActionSmkFanParams}) {
+    action->trigger();
+    QTRY_VERIFY(w.StartMenuWindow() == nullptr);
+    QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 1);
+    // ...and closing the last task window brings it back.
+    CloseAllTasks(w);
+    QTRY_VERIFY(w.StartMenuWindow() != nullptr);
+    QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
+  }
+
+  // With two windows open, closing one keeps the start menu away.
+  w.ActionDelSmkCalc->trigger();
+  w.ActionSmkFanSelect->trigger();
+  QTRY_VERIFY(w.StartMenuWindow() == nullptr);
+  CloseTask(w, kSelectTitle + "1");
+  QCoreApplication::processEvents();
+  QTest::qWait(10);
+  QVERIFY(w.StartMenuWindow() == nullptr);
+  CloseAllTasks(w);
+  QTRY_VERIFY(w.StartMenuWindow() != nullptr);
+}
+
+void MainWindowTest::startMenuGeometryInLargeAndTinyWindows() {
+  TFormMain w;
+  w.resize(1200, 800);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QMdiSubWindow* menu = w.StartMenuWindow();
+  QVERIFY(menu);
+  const int area_w = w.MdiArea()->width();
+  const int area_h = w.MdiArea()->height();
+  // Nominal 515 x (33 + 161), minus 4, centred in the free client area.
+  QTRY_COMPARE(menu->geometry(), QRect((area_w - 515) / 2, (area_h - 194) / 2, 511, 190));
+
+  // The smallest main window: the menu shrinks to the client size minus 10, minus 4.
+  w.resize(240, 180);
+  QTRY_COMPARE(w.size(), QSize(240, 180));
+  const int small_w = w.MdiArea()->width();
+  const int small_h = w.MdiArea()->height();
+  QVERIFY(small_w < 515 && small_h < 194);
+  QTRY_COMPARE(menu->geometry(), QRect(5, 5, small_w - 14, small_h - 14));
+
+  // Growing the window centres it again.
+  w.resize(1000, 700);
+  QTRY_COMPARE(menu->geometry(),
+               QRect((w.MdiArea()->width() - 515) / 2, (w.MdiArea()->height() - 194) / 2, 511, 190));
+}
+
+void MainWindowTest::calculationWindowsNeverRepeatOpenNumbers() {
+  TFormMain w;
+  w.resize(1000, 700);
+  w.show();
+  for (int i = 0; i < 3; ++i) w.ActionDelSmkCalc->trigger();
+  QCOMPARE(Titles(w), (QStringList{kSmokeTitle + "1", kSmokeTitle + "2", kSmokeTitle + "3"}));
+  CloseTask(w, kSmokeTitle + "1");
+  w.ActionDelSmkCalc->trigger();
+  QVERIFY(Titles(w).contains(kSmokeTitle + "4"));
+  QCOMPARE(Titles(w).size(), 3);
+
+  // The supply windows number on their own.
+  w.ActionInflowSmkVent->trigger();
+  w.ActionInflowSmkVent->trigger();
+  QVERIFY(Titles(w).contains(kSupplyTitle + "1"));
+  QVERIFY(Titles(w).contains(kSupplyTitle + "2"));
+  CloseTask(w, kSupplyTitle + "2");
+  w.ActionInflowSmkVent->trigger();
+  QVERIFY(Titles(w).contains(kSupplyTitle + "2"));  // the largest open is 1, so 2 again
+  CloseAllTasks(w);
+  // With none open, numbering starts over.
+  w.ActionDelSmkCalc->trigger();
+  QCOMPARE(Titles(w), QStringList{kSmokeTitle + "1"});
+}
+
+void MainWindowTest::selectionWindowsCountOpenOnes() {
+  TFormMain w;
+  w.resize(1000, 700);
+  w.show();
+  for (int i = 0; i < 3; ++i) w.ActionSmkFanSelect->trigger();
+  CloseTask(w, kSelectTitle + "1");
+  w.ActionSmkFanSelect->trigger();
+  QStringList titles = Titles(w);
+  QCOMPARE(titles.count(kSelectTitle + "3"), 2);  // two windows share a number
+
+  w.ActionSmkFanParams->trigger();
+  w.ActionSmkFanParams->trigger();
+  CloseTask(w, kSeriesTitle + "1");
+  w.ActionSmkFanParams->trigger();
+  QCOMPARE(Titles(w).count(kSeriesTitle + "2"), 2);
+  CloseAllTasks(w);
+}
+
+void MainWindowTest::childMenuMergesInFrontOfMainMenu() {
+  TFormMain w;
+  w.resize(1000, 700);
+  w.show();
+  const QStringList main_only{"&Открыть", "&Справка", "&Инструкция"};
+  QCOMPARE(MenuBarTexts(w), main_only);
+
+  w.ActionDelSmkCalc->trigger();
+  QMdiSubWindow* smoke = w.MdiArea()->activeSubWindow();
+  QTRY_COMPARE(MenuBarTexts(w), (QStringList{"&Файл", "&Открыть", "&Справка", "&Инструкция"}));
+  QMenu* file_menu = w.menuBar()->actions().first()->menu();
+  QVERIFY(file_menu);
+  QStringList file_entries;
+  for (QAction* a : file_menu->actions()) file_entries << a->text();
+  QCOMPARE(file_entries, (QStringList{"&Загрузить проект", "Сохранить проект &как..."}));
+
+  // A window without a menu of its own: the main menu alone.
+  w.ActionSmkFanSelect->trigger();
+  QTRY_COMPARE(MenuBarTexts(w), main_only);
+  w.MdiArea()->setActiveSubWindow(smoke);
+  QTRY_COMPARE(MenuBarTexts(w).first(), QStringLiteral("&Файл"));
+
+  QStringList open_entries;
+  for (QAction* a : w.menuBar()->actions().at(1)->menu()->actions()) open_entries << a->text();
+  QCOMPARE(open_entries,
+           (QStringList{"Подбор вентиляторов &дымоудаления",
+                        "&Групповые характеристики вентиляторов дымоудаления по сериям", "",
+                        "Расчет системы дымоудаления",
+                        "Расчет системы приточной противодымной вентиляции", "", "&Выход"}));
+  CloseAllTasks(w);
+  QTRY_COMPARE(MenuBarTexts(w), main_only);
+}
+
+void MainWindowTest::startMenuLinksHoverAndRun() {
+  TFormMain w;
+  w.resize(1000, 700);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  TFormStartMenu* menu = w.StartMenu();
+  QVERIFY(menu);
+
+  struct LinkCase {
+    LinkLabel* label;
+    QString caption;
+    QString status;
+    Qt::CursorShape cursor;
+    QString opened_title;
+  };
+  const QList<LinkCase> cases{
+      {menu->LabelDelSmkCalc, "Расчет системы дымоудаления", "Расчет системы дымоудаления",
+       Qt::PointingHandCursor, kSmokeTitle + "1"},
+      {menu->LabelInflowSmkVent, "Расчет системы приточной противодымной вентиляции", "",
+       Qt::ArrowCursor, kSupplyTitle + "1"},
+      {menu->LabelSmkFanSelect, "Подбор вентиляторов дымоудаления",
+       "Выберите для подбора вентиляторов дымоудаления", Qt::PointingHandCursor,
+       kSelectTitle + "1"},
+      {menu->LabelSmkFanParams, "Групповые характеристики вентиляторов дымоудаления по сериям",
+       "Выберите для просмотра групповых характеристик по сериям вентиляторов дымоудаления",
+       Qt::PointingHandCursor, kSeriesTitle + "1"},
+  };
+  for (const LinkCase& c : cases) {
+    QCOMPARE(c.label->text(), c.caption);
+    QCOMPARE(c.label->cursor().shape(), c.cursor);
+    QCOMPARE(c.label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), c.label->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(c.label, &enter);
+    QCOMPARE(c.label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(w.statusBar()->currentMessage(), c.status);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(c.label, &leave);
+    QCOMPARE(c.label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(w.statusBar()->currentMessage(), QString());
+  }
+
+  // A click runs the command; the start menu goes away.
+  QPointer<TFormStartMenu> guard(menu);
+  QTest::mouseClick(menu->LabelSmkFanSelect, Qt::LeftButton);
+  QCOMPARE(Titles(w), QStringList{kSelectTitle + "1"});
+  QTRY_VERIFY(guard.isNull());
+  CloseAllTasks(w);
+  // The new start menu's link opens the smoke exhaust calculation.
+  QTRY_VERIFY(w.StartMenu());
+  QTest::mouseClick(w.StartMenu()->LabelDelSmkCalc, Qt::LeftButton);
+  QCOMPARE(Titles(w), QStringList{kSmokeTitle + "1"});
+  CloseAllTasks(w);
+}
+
+void MainWindowTest::menuCommandsShowTheirStatusText() {
+  TFormMain w;
+  w.resize(1000, 700);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  const QList<QPair<QAction*, QString>> cases{
+      {w.ActionSmkFanSelect, "Выберите для подбора вентиляторов дымоудаления"},
+      {w.ActionSmkFanParams,
+       "Выберите для просмотра групповых характеристик по сериям вентиляторов дымоудаления"},
+      {w.ActionDelSmkCalc, "Расчет системы дымоудаления"},
+      {w.ActionInflowSmkVent, "Расчет системы приточной противодымной вентиляции"},
+      {w.FileExitItem, "Выйти из программы"},
+      {w.NAbout, "О программе"},
+      {w.NHelp, "Инструкция"},
+  };
+  for (const auto& [action, text] : cases) {
+    // Highlighting an entry sends its status tip to the main window.
+    action->showStatusText(&w);
+    QCOMPARE(w.statusBar()->currentMessage(), text);
+  }
+  QCOMPARE(w.statusBar()->height(), 24);
+}
+
+void MainWindowTest::exitShowsNoStartMenu() {
+  TFormMain w;
+  w.resize(1000, 700);
+  w.show();
+  w.ActionDelSmkCalc->trigger();
+  w.ActionInflowSmkVent->trigger();
+  w.ActionSmkFanSelect->trigger();
+  QTRY_VERIFY(w.StartMenuWindow() == nullptr);
+  const int created = w.StartMenusCreated();
+  QList<QPointer<QMdiSubWindow>> children;
+  for (QMdiSubWindow* sub : w.MdiArea()->subWindowList()) children << sub;
+
+  w.FileExitItem->trigger();
+  QVERIFY(w.IsClosing());
+  QVERIFY(!w.isVisible());
+  for (const auto& child : children) QTRY_VERIFY(child.isNull());
+  QTest::qWait(20);
+  QCOMPARE(w.StartMenusCreated(), created);
+  QVERIFY(w.StartMenuWindow() == nullptr);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
