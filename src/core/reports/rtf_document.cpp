@@ -1,0 +1,191 @@
+#include "reports/rtf_document.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/cp1251.h"
+
+namespace loris {
+namespace {
+
+// Code page 1251, default font f0, Russian; fonts f0..f3. 325 bytes, the outer
+// group left open.
+constexpr std::string_view kHeader =
+    "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049"
+    "{\\fonttbl"
+    "{\\f0\\fswiss\\fprq2\\fcharset204{\\*\\fname Arial;}Arial CYR;}"
+    "{\\f1\\froman\\fprq2\\fcharset204{\\*\\fname Times New Roman;}Times New Roman CYR;}"
+    "{\\f2\\froman\\fprq2\\fcharset161{\\*\\fname Times New Roman;}Times New Roman Greek;}"
+    "{\\f3\\fswiss\\fcharset204{\\*\\fname Arial;}Arial CYR;}"
+    "}\\viewkind4";
+static_assert(kHeader.size() == 325);
+
+// What happens to the code page 1251 byte of a character.
+enum class ByteEscaping {
+  kNone,       // every byte as it is
+  kHighBytes,  // bytes of 128 and more as \'xx, the others as they are
+  kAllBytes,   // every byte as \'xx
+};
+
+constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+void AppendHexEscape(std::string& out, unsigned char byte) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  out += "\\'";
+  out.push_back(kDigits[byte >> 4]);
+  out.push_back(kDigits[byte & 0x0F]);
+}
+
+// \uN? for one UTF-16 code unit. RTF takes N as a signed 16-bit number, so
+// units above 32767 are written minus 65536.
+void AppendUnicodeUnit(std::string& out, char16_t unit) {
+  out += "\\u";
+  out += std::to_string(static_cast<int16_t>(unit));
+  out.push_back('?');
+}
+
+// A character outside code page 1251; beyond U+FFFF as its surrogate pair.
+void AppendUnicodeEscape(std::string& out, char32_t code_point) {
+  if (code_point < 0x10000) {
+    AppendUnicodeUnit(out, static_cast<char16_t>(code_point));
+    return;
+  }
+  const char32_t offset = code_point - 0x10000;
+  AppendUnicodeUnit(out, static_cast<char16_t>(0xD800 + (offset >> 10)));
+  AppendUnicodeUnit(out, static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+}
+
+// UTF-8 `text` as code page 1251 RTF appended to `out`.
+void AppendConverted(std::string& out, std::string_view text, ByteEscaping escaping) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::optional<char32_t> code_point = DecodeUtf8(text, pos);
+    if (!code_point) {
+      // DecodeUtf8 leaves `pos` on the bad byte: replace that byte alone and
+      // read on from the next one.
+      AppendUnicodeEscape(out, kReplacementCharacter);
+      ++pos;
+      continue;
+    }
+    const std::optional<unsigned char> byte = Cp1251FromCodePoint(*code_point);
+    if (!byte) {
+      AppendUnicodeEscape(out, *code_point);
+      continue;
+    }
+    const bool escape = escaping == ByteEscaping::kAllBytes ||
+                        (escaping == ByteEscaping::kHighBytes && *byte >= 0x80);
+    if (escape) {
+      AppendHexEscape(out, *byte);
+    } else {
+      out.push_back(static_cast<char>(*byte));
+    }
+  }
+}
+
+// The program note, one line per entry, each ending in a paragraph mark.
+constexpr std::string_view kProgramNoteLines[] = {
+    "Программа \"ЛОРИС-Дым\" разработана на основании\\par ",
+    "Методических рекомендаций к СП 7.13130.2013 (Расчётное определение\\par ",
+    "основных параметров противодымной вентиляции зданий, ВНИИПО, 2013).\\par ",
+    "Разработчик программы: команда разработчиков ЛОРИС-Дым\\par ",
+    "Программа предназначена для расчёта основных параметров противодымной вентиляции\\par ",
+    "зданий различного назначения - жилых и общественных, производственных и складских, а "
+    "также\\par ",
+    "многофункциональных зданий и комплексов, закрытых подземных и надземных автостоянок.\\par ",
+};
+
+// Single borders of 10 twips on the top, left, bottom and right of a cell.
+constexpr std::string_view kCellBorders =
+    "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 "
+    "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 ";
+
+constexpr int64_t kTableLeft = 500;  // twips from the left margin
+
+}  // namespace
+
+void RTFBegin(RtfDocument& doc) { doc.bytes_.assign(kHeader); }
+
+void RTFAddRaw(RtfDocument& doc, std::string_view text) {
+  AppendConverted(doc.bytes_, text, ByteEscaping::kNone);
+}
+
+void RTFAddText(RtfDocument& doc, std::string_view text) {
+  AppendConverted(doc.bytes_, text, ByteEscaping::kHighBytes);
+}
+
+void RTFAddHexText(RtfDocument& doc, std::string_view text) {
+  AppendConverted(doc.bytes_, text, ByteEscaping::kAllBytes);
+}
+
+void RTFAddBuffer(RtfDocument& doc, const RtfDocument& part) { doc.bytes_ += part.bytes_; }
+
+void RTFAddTitle(RtfDocument& doc, std::string_view text) {
+  RTFAddRaw(doc, "\\pard\\b\\f0\\fs20\\par\\qc ");
+  RTFAddText(doc, text);
+  RTFAddRaw(doc, "\\par\\pard\\fi118\\b0");
+}
+
+void RTFAddSection(RtfDocument& doc, std::string_view text, RtfSectionText escaping) {
+  RTFAddRaw(doc, "\\pard\\fi708\\b\\f0\\fs20\\par ");
+  if (escaping == RtfSectionText::kHex) {
+    RTFAddHexText(doc, text);
+  } else {
+    RTFAddText(doc, text);
+  }
+  RTFAddRaw(doc, "\\par\\pard\\fi118\\b0");
+}
+
+void RTFAddProgramNote(RtfDocument& doc) {
+  RTFAddRaw(doc, "\\pard\\f0\\fs16\\par\\qc ");
+  for (std::string_view line : kProgramNoteLines) RTFAddText(doc, line);
+}
+
+void RTFAddTable(RtfDocument& doc, const TRTFTable& table) {
+  if (table.empty()) return;
+  std::size_t columns = table.front().size();
+  for (const TRTFTableRow& row : table) columns = std::min(columns, row.size());
+  if (columns < 1) return;
+
+  std::string rtf;
+  for (const TRTFTableRow& row : table) {
+    rtf += "\\trowd\\trgaph108\\trleft500";
+    // 64 bits: a sum of 32-bit widths cannot overflow, whatever a caller passes.
+    int64_t right_edge = kTableLeft;
+    for (std::size_t c = 0; c < columns; ++c) {
+      right_edge += row[c].Width;
+      rtf += kCellBorders;
+      rtf += "\\cellx";
+      rtf += std::to_string(right_edge);
+      rtf += ' ';
+    }
+    rtf += "\\pard\\intbl ";
+    for (std::size_t c = 0; c < columns; ++c) {
+      const TRTFTableCell& cell = row[c];
+      if (cell.Bold) rtf += "\\b ";
+      rtf += cell.Text;
+      if (cell.Bold) rtf += "\\b0 ";
+      rtf += "\\cell ";
+    }
+    rtf += "\\row ";
+  }
+  rtf += "\\pard ";
+  RTFAddText(doc, rtf);
+}
+
+void RTFFinish(RtfDocument& doc) { doc.bytes_.push_back('}'); }
+
+std::string RtfEscapeUserText(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char c : utf8) {
+    if (c == '\\' || c == '{' || c == '}') out.push_back('\\');
+    out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace loris
