@@ -1,0 +1,139 @@
+#include "reports/page_export.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "reports/file_output.h"
+#include "reports/jpeg_io.h"
+#include "reports/letterhead.h"
+#include "reports/page_render.h"
+
+namespace loris {
+namespace {
+
+// The program that wrote the PDF, for its document information.
+constexpr char kCreator[] = "ЛОРИС-Дым";
+
+// How many leftover pages of an earlier export are looked for at most.
+constexpr int kMaxLeftoverPages = 10000;
+
+QString PreparationError(const QString& reason) {
+  return QStringLiteral("Не удается подготовить страницы отчета: %1.").arg(reason);
+}
+
+}  // namespace
+
+QString PageFileBase(const QString& chosen_file_name) {
+  const qsizetype slash = chosen_file_name.lastIndexOf(QLatin1Char('/'));
+  const qsizetype dot = chosen_file_name.lastIndexOf(QLatin1Char('.'));
+  // A dot that starts the file name (".jpg") names a hidden file, not an
+  // extension.
+  if (dot > slash + 1) return chosen_file_name.left(dot);
+  return chosen_file_name;
+}
+
+QString PageFileName(const QString& base, int page_number) {
+  return QStringLiteral("%1_%2.jpg").arg(base).arg(page_number);
+}
+
+ExportResult RTFExportPages(const QTextDocument& document, const QString& chosen_file_name) {
+  const ReportPaginator pages(document);
+  return RTFExportPages(pages, chosen_file_name);
+}
+
+ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_file_name) {
+  ExportResult result;
+  QString reason;
+  const QImage letterhead = LoadLetterhead(&reason);
+  if (letterhead.isNull()) {
+    result.error = PreparationError(reason);
+    return result;
+  }
+
+  const QString base = PageFileBase(chosen_file_name);
+  for (int index = 0; index < pages.PageCount(); ++index) {
+    const QString path = PageFileName(base, index + 1);
+    const QImage picture = pages.RenderPage(index, letterhead, index + 1);
+    QByteArray jpeg;
+    if (!EncodeJpeg(picture, &jpeg, kPageDpi, &reason)) {
+      result.error = CannotWriteFileMessage(path, reason);
+      return result;
+    }
+    if (!WriteWholeFile(path, jpeg, &result.error)) return result;
+    result.files << path;
+  }
+
+  for (int number = pages.PageCount() + 1; number <= kMaxLeftoverPages; ++number) {
+    const QString path = PageFileName(base, number);
+    if (!QFileInfo(path).isFile()) break;
+    result.leftover_files << path;
+  }
+  return result;
+}
+
+ExportResult ExportPdf(const QTextDocument& document, const QString& path) {
+  const ReportPaginator pages(document);
+  return ExportPdf(pages, path);
+}
+
+ExportResult ExportPdf(const ReportPaginator& pages, const QString& path) {
+  ExportResult result;
+  QString reason;
+  const QImage letterhead = LoadLetterhead(&reason);
+  if (letterhead.isNull()) {
+    result.error = PreparationError(reason);
+    return result;
+  }
+
+  // The PDF is made in memory and reaches the disk in one step, so a failure
+  // never leaves a partial file behind.
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QString::fromUtf8(kCreator));
+    const QString title = pages.LaidOutDocument().metaInformation(QTextDocument::DocumentTitle);
+    if (!title.isEmpty()) writer.setTitle(title);
+    writer.setResolution(kPageDpi);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(double(kPageWidth) / kPageDpi, double(kPageHeight) / kPageDpi),
+                              QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      result.error = CannotWriteFileMessage(path, QStringLiteral("ошибка создания PDF"));
+      return result;
+    }
+    for (int index = 0; index < pages.PageCount(); ++index) {
+      if (index > 0) writer.newPage();
+      // Drawn in order instead of combined: the text lies over the letterhead
+      // and the page number, which are all that is under it.
+      PaintPageDecoration(&painter, letterhead, index + 1);
+      pages.PaintSlice(&painter, pages.PageAt(index));
+    }
+    if (!painter.end()) {
+      result.error = CannotWriteFileMessage(path, QStringLiteral("ошибка создания PDF"));
+      return result;
+    }
+  }
+
+  if (!ReplaceFileAtomically(path, bytes, &result.error)) return result;
+  result.files << path;
+  return result;
+}
+
+ExportResult SaveRtfBytes(QByteArrayView rtf, const QString& path) {
+  ExportResult result;
+  if (!ReplaceFileAtomically(path, rtf, &result.error)) return result;
+  result.files << path;
+  return result;
+}
+
+}  // namespace loris

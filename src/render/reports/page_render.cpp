@@ -1,0 +1,566 @@
+#include "reports/page_render.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPalette>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QTextTableCellFormat>
+#include <algorithm>
+#include <cmath>
+
+namespace loris {
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+// The text area in twips, from the top left corner of the page.
+constexpr int kTextLeftTwips = 230;
+constexpr int kTextTopTwips = 1440;
+constexpr int kTextRightTwips = 10570;
+constexpr int kTextBottomTwips = 13680;
+
+// The page number stands this far above the bottom edge.
+constexpr double kPageNumberLiftInches = 0.16;
+constexpr double kPageNumberPoints = 12;
+
+// Layout positions are multiples of 1/64 pixel; comparisons allow for that.
+constexpr double kTolerance = 1.0 / 128;
+
+// The first pixel row whose top edge is at or below `y` (see Page).
+int Row(double y) { return static_cast<int>(std::ceil(y - kTolerance)); }
+
+int TwipsToPixels(int twips) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) * kPageDpi / kTwipsPerInch));
+}
+
+int DotsPerMeter(int dots_per_inch) {
+  return static_cast<int>(std::lround(dots_per_inch / 0.0254));
+}
+
+// Colours of the text wherever the document does not give its own: black on
+// white, not the desktop's (a dark desktop theme has light text).
+QPalette PagePalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::Link, Qt::blue);
+  palette.setColor(QPalette::LinkVisited, Qt::darkMagenta);
+  return palette;
+}
+
+struct LineBox {
+  double top = 0;
+  double bottom = 0;
+  int start = 0;
+};
+
+// The lines of `block` in document coordinates.
+void AppendBlockLines(const QAbstractTextDocumentLayout* layout, const QTextBlock& block,
+                      std::vector<LineBox>* lines) {
+  if (!block.isVisible()) return;
+  const QTextLayout* text = block.layout();
+  if (text == nullptr) return;
+  // The rectangle's top is where the block's layout stands in the document;
+  // its lines are placed relative to that.
+  const double block_top = layout->blockBoundingRect(block).top();
+  for (int i = 0; i < text->lineCount(); ++i) {
+    const QTextLine line = text->lineAt(i);
+    const double top = block_top + line.y();
+    lines->push_back({top, top + line.height(), block.position() + line.textStart()});
+  }
+}
+
+// The lines of every block between two document positions (a table cell with
+// all that is nested in it).
+void AppendRangeLines(const QTextDocument& document, int first, int last,
+                      std::vector<LineBox>* lines) {
+  const QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (QTextBlock block = document.findBlock(first); block.isValid() && block.position() <= last;
+       block = block.next()) {
+    AppendBlockLines(layout, block, lines);
+  }
+}
+
+// A QTextDocument keeps an empty block before and after every table, which
+// the layout places on top of the table's first and last row: they are
+// neither shown nor take room, and are no lines of their own for the pages.
+bool IsBlockBesideTable(const QTextBlock& block, const QTextFrame* previous_frame,
+                        const QTextFrame::iterator& following) {
+  if (!block.isValid() || block.length() != 1) return false;
+  if (qobject_cast<const QTextTable*>(previous_frame) != nullptr &&
+      previous_frame->lastPosition() == block.position() - 1) {
+    return true;
+  }
+  const QTextBlockFormat format = block.blockFormat();
+  return !following.atEnd() && qobject_cast<const QTextTable*>(following.currentFrame()) &&
+         following.currentFrame()->firstPosition() == block.position() + 1 &&
+         !format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) &&
+         !format.hasProperty(QTextFormat::BackgroundBrush);
+}
+
+// How Qt turns the lengths of a document (layout units: pixels of its
+// default resolution, in which the reader writes them) into pixels of the
+// paint device. It scales the spacing above and below paragraphs, tab stops
+// and tables by the ratio of the resolutions, but takes the left and right
+// margins and the first-line indent of paragraphs as device pixels.
+struct LengthScales {
+  double vertical = 1;    // device pixels per layout unit of paragraph spacing
+  double horizontal = 1;  // the same for a paragraph's left margin
+};
+
+LengthScales MeasureLengthScales(QPaintDevice* device) {
+  constexpr double kLength = 100;
+  QTextDocument probe;
+  probe.setUndoRedoEnabled(false);
+  probe.documentLayout()->setPaintDevice(device);
+  probe.setDocumentMargin(0);
+  QTextCursor cursor(&probe);
+  cursor.insertText(QStringLiteral("x"));
+  QTextBlockFormat format;
+  format.setTopMargin(kLength);
+  format.setLeftMargin(kLength);
+  cursor.insertBlock(format);
+  cursor.insertText(QStringLiteral("x"));
+  probe.setTextWidth(1000);
+
+  const QAbstractTextDocumentLayout* layout = probe.documentLayout();
+  const QTextBlock first = probe.firstBlock();
+  const QTextBlock second = first.next();
+  const double first_bottom =
+      layout->blockBoundingRect(first).top() + first.layout()->lineAt(0).height();
+  LengthScales scales;
+  scales.vertical = (layout->blockBoundingRect(second).top() - first_bottom) / kLength;
+  scales.horizontal = second.layout()->lineAt(0).x() / kLength;
+  if (scales.vertical <= 0 || scales.horizontal <= 0) return {};
+  return scales;
+}
+
+// Scales the left and right margins and the first-line indent of every
+// paragraph of `document` (table cells included) by `factor`.
+void ScaleParagraphMargins(QTextDocument* document, double factor) {
+  if (std::abs(factor - 1) < 1e-3) return;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    if (format.leftMargin() == 0 && format.rightMargin() == 0 && format.textIndent() == 0) continue;
+    format.setLeftMargin(format.leftMargin() * factor);
+    format.setRightMargin(format.rightMargin() * factor);
+    format.setTextIndent(format.textIndent() * factor);
+    QTextCursor(block).setBlockFormat(format);
+  }
+}
+
+void CollectTables(QTextFrame* frame, std::vector<QTextTable*>* tables) {
+  for (QTextFrame* child : frame->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(child)) tables->push_back(table);
+    CollectTables(child, tables);
+  }
+}
+
+// Cell borders of at most one layout unit are hairlines (the reports draw
+// theirs half a point wide, and the reader widens what would vanish on the
+// screen to one unit). On the page they become lines of 1/96 inch, whatever
+// the screen's resolution made of them, so they look alike on every page and
+// take the same room whichever machine lays the document out.
+void NormaliseHairlineBorders(QTextDocument* document, double device_pixels_per_unit) {
+  constexpr double kHairlineInches = 1.0 / 96;
+  const double hairline = kHairlineInches * kPageDpi / device_pixels_per_unit;
+  auto normalise = [hairline](double width) {
+    return width > 0 && width <= 1 + 1e-6 ? hairline : width;
+  };
+  std::vector<QTextTable*> tables;
+  CollectTables(document->rootFrame(), &tables);
+  for (QTextTable* table : tables) {
+    for (int r = 0; r < table->rows(); ++r) {
+      for (int c = 0; c < table->columns(); ++c) {
+        QTextTableCell cell = table->cellAt(r, c);
+        if (!cell.isValid() || cell.row() != r || cell.column() != c) continue;
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        bool changed = false;
+        // Borders that the cell does not set come from the table; they stay so.
+        auto adjust = [&](QTextFormat::Property property) {
+          if (!format.hasProperty(property)) return;
+          const double width = format.doubleProperty(property);
+          const double adjusted = normalise(width);
+          if (adjusted == width) return;
+          format.setProperty(property, adjusted);
+          changed = true;
+        };
+        adjust(QTextFormat::TableCellTopBorder);
+        adjust(QTextFormat::TableCellLeftBorder);
+        adjust(QTextFormat::TableCellBottomBorder);
+        adjust(QTextFormat::TableCellRightBorder);
+        if (changed) cell.setFormat(format);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+QRect PageTextRect() {
+  const int left = TwipsToPixels(kTextLeftTwips);
+  const int top = TwipsToPixels(kTextTopTwips);
+  const int right = TwipsToPixels(kTextRightTwips);
+  const int bottom = TwipsToPixels(kTextBottomTwips);
+  return QRect(left, top, right - left, bottom - top);
+}
+
+QImage BlankPagePicture() {
+  QImage picture(kPageWidth, kPageHeight, QImage::Format_RGB32);
+  picture.setDotsPerMeterX(DotsPerMeter(kPageDpi));
+  picture.setDotsPerMeterY(DotsPerMeter(kPageDpi));
+  picture.fill(Qt::white);
+  return picture;
+}
+
+void PaintPageDecoration(QPainter* painter, const QImage& letterhead, int page_number) {
+  if (!letterhead.isNull()) painter->drawImage(QPoint(0, 0), letterhead);
+  if (page_number < 0) return;
+
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(kPageNumberPoints);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  const QFont device_font(font, painter->device());
+  const QFontMetricsF metrics(device_font, painter->device());
+  const QString text = QString::number(page_number);
+  const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+  const int height = static_cast<int>(std::ceil(metrics.height()));
+  const int left = (kPageWidth - width) / 2;
+  const int top =
+      kPageHeight - height - static_cast<int>(std::lround(kPageNumberLiftInches * kPageDpi));
+  painter->save();
+  painter->setFont(device_font);
+  painter->setPen(Qt::black);
+  painter->drawText(QPointF(left, top + metrics.ascent()), text);
+  painter->restore();
+}
+
+void CombineByAnd(const QImage& background, QImage* text) {
+  if (text->format() != QImage::Format_RGB32) *text = text->convertToFormat(QImage::Format_RGB32);
+  const QImage source = background.format() == QImage::Format_RGB32
+                            ? background
+                            : background.convertToFormat(QImage::Format_RGB32);
+  const int width = std::min(source.width(), text->width());
+  const int height = std::min(source.height(), text->height());
+  for (int y = 0; y < height; ++y) {
+    const auto* from = reinterpret_cast<const quint32*>(source.constScanLine(y));
+    auto* to = reinterpret_cast<quint32*>(text->scanLine(y));
+    for (int x = 0; x < width; ++x) to[x] &= from[x];
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+ReportPaginator::ReportPaginator(const QTextDocument& source)
+    : device_(1, 1, QImage::Format_RGB32), document_(source.clone()) {
+  device_.setDotsPerMeterX(DotsPerMeter(kPageDpi));
+  device_.setDotsPerMeterY(DotsPerMeter(kPageDpi));
+
+  QTextDocument& document = *document_;
+  document.setUndoRedoEnabled(false);
+  // Everything that decides line and page breaks is fixed here, so that the
+  // pages do not depend on the screen, the desktop's fonts or the window the
+  // document came from: the resolution, unhinted glyph advances, lengths in
+  // their true size, and the width of the text area. The copy is changed
+  // before it has a layout, which would otherwise follow every change.
+  const LengthScales scales = MeasureLengthScales(&device_);
+  ScaleParagraphMargins(&document, scales.vertical / scales.horizontal);
+  NormaliseHairlineBorders(&document, scales.vertical);
+
+  QTextCharFormat unhinted;
+  unhinted.setFontHintingPreference(QFont::PreferNoHinting);
+  QTextCursor everything(&document);
+  everything.select(QTextCursor::Document);
+  everything.mergeCharFormat(unhinted);
+  QFont default_font = document.defaultFont();
+  default_font.setHintingPreference(QFont::PreferNoHinting);
+  document.setDefaultFont(default_font);
+
+  // The page wraps at its right margin even when the viewer does not wrap.
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document.setDefaultTextOption(option);
+  document.setUseDesignMetrics(true);
+
+  // The text starts at the corner of the text area, on white.
+  QTextFrameFormat root = document.rootFrame()->frameFormat();
+  root.setMargin(0);
+  root.setPadding(0);
+  root.setBorder(0);
+  root.clearBackground();
+  document.rootFrame()->setFrameFormat(root);
+
+  document.documentLayout()->setPaintDevice(&device_);
+  document.setTextWidth(PageTextRect().width());
+  document_height_ = document.documentLayout()->documentSize().height();
+
+  CollectFrame(document.rootFrame());
+  std::sort(lines_.begin(), lines_.end(),
+            [](const LineEntry& a, const LineEntry& b) { return a.start < b.start; });
+  Paginate();
+}
+
+ReportPaginator::~ReportPaginator() = default;
+
+int ReportPaginator::CharacterCount() const { return document_->characterCount(); }
+
+void ReportPaginator::AddUnit(Unit unit, bool break_before) {
+  unit.break_before = break_before || break_pending_;
+  break_pending_ = false;
+  units_.push_back(unit);
+}
+
+void ReportPaginator::CollectFrame(const QTextFrame* frame) {
+  const QTextFrame* previous_frame = nullptr;
+  for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
+    if (const QTextFrame* child = it.currentFrame()) {
+      if (const auto* table = qobject_cast<const QTextTable*>(child)) {
+        CollectTable(table);
+      } else {
+        CollectFrame(child);
+      }
+      previous_frame = child;
+      continue;
+    }
+    const QTextBlock block = it.currentBlock();
+    QTextFrame::iterator following = it;
+    ++following;
+    if (!IsBlockBesideTable(block, previous_frame, following)) CollectBlock(block);
+    previous_frame = nullptr;
+  }
+}
+
+void ReportPaginator::CollectBlock(const QTextBlock& block) {
+  std::vector<LineBox> lines;
+  AppendBlockLines(document_->documentLayout(), block, &lines);
+  const QTextFormat::PageBreakFlags policy = block.blockFormat().pageBreakPolicy();
+  bool first = true;
+  for (const LineBox& line : lines) {
+    lines_.push_back({line.start, static_cast<int>(units_.size())});
+    AddUnit({line.top, line.bottom, line.start, false},
+            first && (policy & QTextFormat::PageBreak_AlwaysBefore));
+    first = false;
+  }
+  if (policy & QTextFormat::PageBreak_AlwaysAfter) break_pending_ = true;
+}
+
+void ReportPaginator::CollectTable(const QTextTable* table) {
+  const QTextDocument& document = *document_;
+  const QRectF frame = document.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(table));
+  const QTextFormat::PageBreakFlags policy = table->format().pageBreakPolicy();
+  const int rows = table->rows();
+  const int columns = table->columns();
+
+  // Rows that a cell spans stay together; each group is laid out as one.
+  struct Group {
+    std::vector<LineBox> lines;
+    double content_top = 0;
+    double content_bottom = 0;
+  };
+  std::vector<Group> groups;
+  for (int row = 0; row < rows;) {
+    int end = row + 1;
+    for (int r = row; r < end; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        if (cell.isValid()) end = std::max(end, cell.row() + cell.rowSpan());
+      }
+    }
+    end = std::min(end, rows);
+    Group group;
+    for (int r = row; r < end; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        const QTextTableCell cell = table->cellAt(r, c);
+        // A spanning cell is met once, at its own row and column.
+        if (!cell.isValid() || cell.row() != r || cell.column() != c) continue;
+        AppendRangeLines(document, cell.firstPosition(), cell.lastPosition(), &group.lines);
+      }
+    }
+    if (!group.lines.empty()) {
+      group.content_top = group.lines.front().top;
+      group.content_bottom = group.lines.front().bottom;
+      for (const LineBox& line : group.lines) {
+        group.content_top = std::min(group.content_top, line.top);
+        group.content_bottom = std::max(group.content_bottom, line.bottom);
+      }
+      groups.push_back(std::move(group));
+    }
+    row = end;
+  }
+  if (groups.empty()) return;
+
+  const int page_height = PageTextRect().height();
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    Group& group = groups[g];
+    // A row reaches from the end of the text above it to the start of the
+    // text below it, so that the border between two rows belongs to both: a
+    // row at the bottom of a page keeps its bottom border, a row at the top of
+    // the next page its top border.
+    const double top =
+        g == 0 ? std::min(frame.top(), group.content_top) : groups[g - 1].content_bottom;
+    const double bottom = g + 1 == groups.size() ? std::max(frame.bottom(), group.content_bottom)
+                                                 : groups[g + 1].content_top;
+    const bool break_before = g == 0 && (policy & QTextFormat::PageBreak_AlwaysBefore);
+    if (Row(bottom) - Row(top) <= page_height) {
+      int first_char = group.lines.front().start;
+      for (const LineBox& line : group.lines) first_char = std::min(first_char, line.start);
+      for (const LineBox& line : group.lines) {
+        lines_.push_back({line.start, static_cast<int>(units_.size())});
+      }
+      AddUnit({top, bottom, first_char, false}, break_before);
+      continue;
+    }
+
+    // A row taller than a page is broken between lines: the lines of all its
+    // cells are gathered into bands that no line crosses, and each band is a
+    // piece of its own.
+    std::sort(group.lines.begin(), group.lines.end(),
+              [](const LineBox& a, const LineBox& b) { return a.top < b.top; });
+    std::vector<std::vector<LineBox>> bands;
+    double band_bottom = 0;
+    for (const LineBox& line : group.lines) {
+      if (bands.empty() || line.top >= band_bottom - kTolerance) {
+        bands.emplace_back();
+        band_bottom = line.bottom;
+      }
+      bands.back().push_back(line);
+      band_bottom = std::max(band_bottom, line.bottom);
+    }
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+      const std::vector<LineBox>& band = bands[b];
+      Unit unit;
+      unit.top = b == 0 ? top : band.front().top;
+      unit.bottom = band.front().bottom;
+      unit.first_char = band.front().start;
+      for (const LineBox& line : band) {
+        unit.bottom = std::max(unit.bottom, line.bottom);
+        unit.first_char = std::min(unit.first_char, line.start);
+        lines_.push_back({line.start, static_cast<int>(units_.size())});
+      }
+      if (b + 1 == bands.size()) unit.bottom = bottom;
+      AddUnit(unit, b == 0 && break_before);
+    }
+  }
+  if (policy & QTextFormat::PageBreak_AlwaysAfter) break_pending_ = true;
+}
+
+ReportPaginator::Page ReportPaginator::PageFromUnit(int first, int* next) const {
+  const int page_height = PageTextRect().height();
+  const int count = static_cast<int>(units_.size());
+  const Unit& start = units_[static_cast<std::size_t>(first)];
+  // The first page shows the document from its very top (space before the
+  // first line included) when its first line fits.
+  int top = Row(start.top);
+  if (first == 0 && Row(start.bottom) <= page_height) top = std::min(top, 0);
+
+  // The first piece goes on the page whatever its height (a piece taller than
+  // a page is cut at the bottom of the text area); the others while they fit.
+  int end = first + 1;
+  while (end < count) {
+    const Unit& unit = units_[static_cast<std::size_t>(end)];
+    if (unit.break_before || Row(unit.bottom) - top > page_height) break;
+    ++end;
+  }
+  *next = end;
+
+  const Unit& last = units_[static_cast<std::size_t>(end - 1)];
+  // The slice reaches down to where the next page starts, so that whatever
+  // lies between the pieces (paragraph spacing, frame borders) is drawn too.
+  int bottom = end < count
+                   ? std::max(Row(last.bottom), Row(units_[static_cast<std::size_t>(end)].top))
+                   : std::max(Row(last.bottom), Row(document_height_));
+  bottom = std::min(bottom, top + page_height);
+
+  Page page;
+  page.first_char = start.first_char;
+  page.end_char = end < count ? units_[static_cast<std::size_t>(end)].first_char : CharacterCount();
+  page.top = top;
+  page.bottom = bottom;
+  return page;
+}
+
+void ReportPaginator::Paginate() {
+  pages_.clear();
+  const int count = static_cast<int>(units_.size());
+  if (count == 0) {
+    Page page;
+    page.end_char = CharacterCount();
+    page.bottom = std::min(Row(document_height_), PageTextRect().height());
+    pages_.push_back(page);
+    return;
+  }
+  for (int unit = 0; unit < count;) {
+    int next = unit + 1;
+    pages_.push_back(PageFromUnit(unit, &next));
+    unit = next;
+  }
+}
+
+ReportPaginator::Page ReportPaginator::PageStartingAt(int position) const {
+  position = std::max(position, 0);
+  if (position >= CharacterCount() || units_.empty()) {
+    Page empty;
+    empty.first_char = empty.end_char = CharacterCount();
+    return empty;
+  }
+  // The line that holds the position: the last one that starts at or before it.
+  auto after = std::upper_bound(lines_.begin(), lines_.end(), position,
+                                [](int p, const LineEntry& line) { return p < line.start; });
+  const int unit = after == lines_.begin() ? 0 : std::prev(after)->unit;
+  int next = unit + 1;
+  return PageFromUnit(unit, &next);
+}
+
+void ReportPaginator::PaintSlice(QPainter* painter, const Page& page) const {
+  const int height = page.bottom - page.top;
+  if (height <= 0) return;
+  const QRect text = PageTextRect();
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setRenderHint(QPainter::TextAntialiasing);
+  // Across the whole width of the page: a table wider than the text area
+  // shows as far as the paper reaches.
+  painter->setClipRect(QRect(0, text.top(), kPageWidth, height), Qt::IntersectClip);
+  painter->translate(text.left(), text.top() - page.top);
+
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette = PagePalette();
+  context.clip = QRectF(-text.left(), page.top, kPageWidth, height);
+  document_->documentLayout()->draw(painter, context);
+  painter->restore();
+}
+
+QImage ReportPaginator::RenderSlice(const Page& page, const QImage& letterhead,
+                                    int page_number) const {
+  QImage background = BlankPagePicture();
+  {
+    QPainter painter(&background);
+    PaintPageDecoration(&painter, letterhead, page_number);
+  }
+  QImage picture = BlankPagePicture();
+  {
+    QPainter painter(&picture);
+    PaintSlice(&painter, page);
+  }
+  CombineByAnd(background, &picture);
+  return picture;
+}
+
+int RTFRenderPage(QImage* picture, const QImage& letterhead, const QTextDocument& document,
+                  int page_number, int first_char) {
+  const ReportPaginator paginator(document);
+  const ReportPaginator::Page page = paginator.PageStartingAt(first_char);
+  *picture = paginator.RenderSlice(page, letterhead, page_number);
+  return page.end_char;
+}
+
+}  // namespace loris
