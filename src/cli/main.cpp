@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/version.h"
+#include "report_command.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ void PrintUsage(std::FILE* out) {
                "  --help       show this text and exit\n"
                "  --version    show the program version and exit\n"
                "\n"
-               "Commands are added as the calculations become available.\n"
+               "Commands:\n");
+  loris::cli::PrintReportUsage(out);
+  std::fprintf(out,
                "\n"
                "Exit status: 0 success, 1 usage or file error, 3 a validation message.\n");
 }
@@ -28,17 +31,18 @@ void PrintUsage(std::FILE* out) {
 int main(int argc, char** argv) {
   if (argc < 2) {
     PrintUsage(stderr);
-    return 1;
+    return loris::cli::kExitUsageOrFile;
   }
   const std::string command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") {
     PrintUsage(stdout);
-    return 0;
+    return loris::cli::kExitSuccess;
   }
   if (command == "--version") {
     std::printf("loris-smoke-cli %s\n", loris::kProgramVersion);
-    return 0;
+    return loris::cli::kExitSuccess;
   }
+  if (command == "report") return loris::cli::RunReportCommand(argc - 2, argv + 2);
   std::fprintf(stderr, "loris-smoke-cli: unknown command \"%s\" (see --help)\n", command.c_str());
-  return 1;
+  return loris::cli::kExitUsageOrFile;
 }

@@ -1,0 +1,63 @@
+#include "page_output.h"
+
+#include <QByteArrayView>
+#include <QGuiApplication>
+#include <QString>
+#include <QTextDocument>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <memory>
+
+#include "reports/page_export.h"
+#include "reports/rtf_reader.h"
+
+namespace loris::cli {
+namespace {
+
+// Qt's notes about the headless environment (no runtime folder, no display)
+// are not the program's messages; only serious ones reach standard error.
+void QuietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs) {
+  if (!outputs.jpeg_base && !outputs.pdf_path) return std::nullopt;
+
+  // Fonts and page pictures need a GUI application, never a display.
+  static char program[] = "loris-smoke-cli";
+  static char platform_option[] = "-platform";
+  static char platform[] = "offscreen";
+  static char* arguments[] = {program, platform_option, platform, nullptr};
+  static int count = 3;
+  qInstallMessageHandler(QuietMessageHandler);
+  std::unique_ptr<QGuiApplication> application;
+  if (QGuiApplication::instance() == nullptr) {
+    application = std::make_unique<QGuiApplication>(count, arguments);
+  }
+
+  QTextDocument document;
+  QString error;
+  if (!ReadRtf(QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())), &document,
+               &error)) {
+    return "the report is not readable as rich text: " + error.toStdString();
+  }
+  if (outputs.jpeg_base) {
+    // The export takes the name of a file and removes its extension; the base
+    // given here is the name without one.
+    const ExportResult result =
+        RTFExportPages(document, QString::fromStdString(*outputs.jpeg_base) + ".jpg");
+    if (!result.ok()) return result.error.toStdString();
+  }
+  if (outputs.pdf_path) {
+    const ExportResult result = ExportPdf(document, QString::fromStdString(*outputs.pdf_path));
+    if (!result.ok()) return result.error.toStdString();
+  }
+  return std::nullopt;
+}
+
+}  // namespace loris::cli

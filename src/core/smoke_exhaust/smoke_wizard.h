@@ -1,0 +1,206 @@
+#pragma once
+// The four input pages of a smoke exhaust calculation, as logic without
+// widgets.
+//
+// The window forwards what the user types (SetText and friends) and presses
+// (Next, Back), and shows what this class answers: the message box to show
+// (a value, never shown here), the page and buttons (State), and the report
+// bytes (Report().Document()). The command-line program drives the very same
+// class.
+//
+// "Далее" (Next) restarts the report, runs the input steps of page 1 up to the
+// current page, each reading its edits through FilterDecimal, storing the
+// fields, appending its report lines and checking; a failed check stops its
+// step at once and the page stays. On page 4 the button reads "Расчет": after
+// the page step passed, the calculation hook runs (see SmokeCalculation).
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "smoke_exhaust/smoke_project.h"
+#include "smoke_exhaust/smoke_report.h"
+
+namespace loris {
+
+// A message box with a single OK button.
+struct SmokeWizardMessage {
+  enum class Severity { kWarning, kError };
+  Severity severity = Severity::kWarning;
+  std::string text;  // lines joined with "\n"
+
+  bool operator==(const SmokeWizardMessage&) const = default;
+};
+
+// The page widget to show. Page 3 has one per kind of variant.
+enum class SmokePageView {
+  kBurningRoom,  // 1 "Параметры горящего помещения"
+  kFireLoad,     // 2 "Параметры горючих веществ"
+  kCorridor,     // 3 Corridor "Параметры смежного коридора"
+  kFirePlace,    // 3 Room, Gallery "Параметры очага пожара"
+  kParking,      // 3 Parking "Параметры очага пожара"
+  kNetwork,      // 4 "Параметры сети вытяжной противодымной вентиляции"
+};
+
+// The bold strip at the top of a page.
+std::string_view SmokePageTitle(SmokePageView view);
+
+inline constexpr std::string_view kNextCaption = "Далее";
+inline constexpr std::string_view kCalculateCaption = "Расчет";
+
+// What the window shows besides the edits.
+struct SmokeWizardState {
+  int page = 1;  // 1..4
+  SmokePageView view = SmokePageView::kBurningRoom;
+  bool back_enabled = false;
+  std::string forward_caption{kNextCaption};
+  bool fan_selection_enabled = false;  // "Подбор вентилятора"
+  // Page 1, by the variant radio chosen.
+  bool building_type_enabled = true;  // " Тип здания " radios: Corridor only
+  bool openings_visible = true;       // " Размеры проемов ": Corridor only
+  bool no_smoke_zone_visible = false; // H_НЗ label, edit and unit: rooms only
+  bool room_length_visible = true;    // "a:" (size variant 0)
+  bool floor_area_visible = false;    // "Площадь, Ff:" (size variant 1)
+  // Page 2, by the accepted variant.
+  bool fire_load_slots_visible = true;  // not Parking
+  bool fire_power_visible = false;      // Parking
+  // Page 3.
+  bool gallery_inputs_visible = false;  // W, Z_b, H_g: Gallery
+  std::string corridor_hint;            // "(от 2 до 2,5 м)" beside H_НЗ
+  // Page 4: "Изменить", "Группа", "Удалить".
+  bool section_buttons_enabled = false;
+};
+
+// What the calculation of "Расчет" did.
+struct SmokeCalculationOutcome {
+  bool succeeded = false;  // enables "Подбор вентилятора"
+  std::optional<SmokeWizardMessage> message;
+};
+
+// The calculation that "Расчет" runs once page 4 has passed: the room or
+// corridor calculation and then the network calculation, appending their
+// formulas and results to the report's formula buffer. The wizard shows the
+// report again afterwards.
+using SmokeCalculation =
+    std::function<SmokeCalculationOutcome(SmokeProject& project, SmokeReport& report,
+                                          char separator)>;
+
+// Which derived values the last "Далее" computed (the steps that ran far
+// enough); the others hold what an earlier walk left or their defaults.
+struct SmokeComputedValues {
+  bool RoomV = false;
+  bool SmokeLayerMax = false;
+  bool MinSmokeLayer = false;
+  bool SmokeK = false;
+  bool FireDevTime = false;
+  bool FireLoadTotals = false;  // TotalMass, SumMQ, MeanQ, MeanPsi, MaxFlameSpeed
+};
+
+class SmokeWizard {
+ public:
+  // A new window: page 1, the default project in the edits, Corridor, the
+  // report preamble shown.
+  explicit SmokeWizard(char separator);
+
+  char Separator() const { return separator_; }
+
+  // The project: fields, edits, fire-load slots and user materials, network
+  // sections. The fire-load dialog and the section commands work on it
+  // directly.
+  SmokeProject& Project() { return project_; }
+  const SmokeProject& Project() const { return project_; }
+
+  // ---- what the user types and chooses
+  void SetText(SmokeEdit edit, std::string_view text);
+  const std::string& Text(SmokeEdit edit) const { return project_.Edits[edit]; }
+  void SetProjectNameText(std::string_view text);
+  void SetOpeningText(int row, int column, std::string_view text);
+  void SetMassText(int slot, std::string_view text);
+  void SelectVariant(SmokeVariant variant);
+  void SelectLiving(bool living);
+  void SelectInTown(bool in_town);
+  void SelectAupt(int aupt);
+  void SelectRoomSizeVariant(int variant);
+
+  // ---- the buttons
+  // "Далее" / "Расчет". The message to show, or none; the page moves on only
+  // when there is none.
+  std::optional<SmokeWizardMessage> Next();
+  // "Назад": one page back, no check, the report untouched. Nothing on page 1.
+  void Back();
+
+  int Page() const { return page_; }
+  SmokeWizardState State() const;
+  // "(от " 0.4·h_к " до " 0.5·h_к " м)", shortest decimal texts.
+  std::string CorridorHint() const;
+  bool FanSelectionEnabled() const { return fan_selection_enabled_; }
+  const SmokeComputedValues& ComputedValues() const { return computed_; }
+
+  const SmokeReport& Report() const { return report_; }
+
+  // The calculation of "Расчет" plugs in here. Without one, "Расчет" lists
+  // the inputs of all four pages and stops: nothing is calculated and
+  // "Подбор вентилятора" stays disabled.
+  void SetCalculation(SmokeCalculation calculation) { calculation_ = std::move(calculation); }
+
+  // ---- project files
+  // Replaces the project by one read from a file and shows page 1; the report
+  // keeps what it shows until the next "Далее". "Подбор вентилятора" is
+  // disabled: its results belonged to the project shown before.
+  void LoadProject(SmokeProject project);
+  // Reads a ".smkprj" file; on a missing or unreadable file the current
+  // project stays and the message says why.
+  std::optional<SmokeWizardMessage> LoadProjectFile(const std::string& path);
+  // Saves to a ".smkprj" file (see smoke_project_file.h); `created` is the
+  // date and time for the header. The message says why nothing was saved.
+  std::optional<SmokeWizardMessage> SaveProjectFile(const std::string& path,
+                                                    std::string_view created);
+
+ private:
+  std::optional<SmokeWizardMessage> RunStep(int step);
+  std::optional<SmokeWizardMessage> BurningRoomStep();
+  std::optional<SmokeWizardMessage> FireLoadStep();
+  std::optional<SmokeWizardMessage> CorridorStep();
+  std::optional<SmokeWizardMessage> FirePlaceStep();
+  std::optional<SmokeWizardMessage> ParkingStep();
+  std::optional<SmokeWizardMessage> NetworkStep();
+  void RefillParking();
+  SmokePageView ViewOfPage(int page) const;
+
+  char separator_;
+  SmokeProject project_;
+  SmokeReport report_;
+  int page_ = 1;
+  bool fan_selection_enabled_ = false;
+  SmokeComputedValues computed_;
+  SmokeCalculation calculation_;
+};
+
+// What a walk through the wizard ended with.
+struct SmokeWalkResult {
+  std::optional<SmokeWizardMessage> message;  // the message that stopped it
+  std::optional<int> stopped_page;            // 1-based page it stopped on
+};
+
+// "Далее" on pages 1 to 3, then "Расчет" on page 4, from the page shown, as
+// the window's user does; the walk stops at the first message.
+SmokeWalkResult WalkToCalculation(SmokeWizard& wizard);
+
+// ---- the texts of the messages
+inline constexpr std::string_view kNoSectionsMessage = "Необходимо задать хотя бы один участок сети.";
+inline constexpr std::string_view kBurnKRangeMessage =
+    "Полнота сгорания должна быть в диапазоне от 0 до 1.";
+inline constexpr std::string_view kHeatKRangeMessage =
+    "Коэффициент теплопотерь на излучение\nдолжен быть в диапазоне от 0 до 1.";
+// The minimum smoke layer warning for a minimum already formatted.
+std::string MinSmokeLayerMessage(std::string_view minimum);
+// The corridor H_НЗ range warning for bounds already formatted.
+std::string CorridorNoSmokeZoneMessage(std::string_view from, std::string_view to);
+
+// a < b by more than the relative tolerance 1e-9 of the larger magnitude: the
+// wizard's checks compare a value the user typed with a bound computed in
+// binary (0.4·3 is 1.2000000000000002), and a value that shows as the bound
+// must pass.
+bool LessBeyondTolerance(double a, double b);
+
+}  // namespace loris
