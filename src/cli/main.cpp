@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/version.h"
+#include "render_command.h"
 #include "report_command.h"
 
 namespace {
@@ -21,6 +22,7 @@ void PrintUsage(std::FILE* out) {
                "\n"
                "Commands:\n");
   loris::cli::PrintReportUsage(out);
+  loris::cli::PrintRenderUsage(out);
   std::fprintf(out,
                "\n"
                "Exit status: 0 success, 1 usage or file error, 3 a validation message.\n");
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     return loris::cli::kExitSuccess;
   }
   if (command == "report") return loris::cli::RunReportCommand(argc - 2, argv + 2);
+  if (command == "render") return loris::cli::RunRenderCommand(argc - 2, argv + 2);
   std::fprintf(stderr, "loris-smoke-cli: unknown command \"%s\" (see --help)\n", command.c_str());
   return loris::cli::kExitUsageOrFile;
 }

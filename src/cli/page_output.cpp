@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "reports/page_export.h"
+#include "reports/page_render.h"
 #include "reports/rtf_reader.h"
 
 namespace loris::cli {
@@ -46,15 +47,17 @@ std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutp
                &error)) {
     return "the report is not readable as rich text: " + error.toStdString();
   }
+  // Laid out once for both outputs, so their pages break alike.
+  const ReportPaginator pages(document);
   if (outputs.jpeg_base) {
     // The export takes the name of a file and removes its extension; the base
     // given here is the name without one.
     const ExportResult result =
-        RTFExportPages(document, QString::fromStdString(*outputs.jpeg_base) + ".jpg");
+        RTFExportPages(pages, QString::fromStdString(*outputs.jpeg_base) + ".jpg");
     if (!result.ok()) return result.error.toStdString();
   }
   if (outputs.pdf_path) {
-    const ExportResult result = ExportPdf(document, QString::fromStdString(*outputs.pdf_path));
+    const ExportResult result = ExportPdf(pages, QString::fromStdString(*outputs.pdf_path));
     if (!result.ok()) return result.error.toStdString();
   }
   return std::nullopt;

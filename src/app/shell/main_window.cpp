@@ -17,6 +17,7 @@
 #include "common/task_numbering.h"
 #include "fan_series/fan_series_window.h"
 #include "shell/start_menu.h"
+#include "smoke_exhaust/shared_dialogs.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
 #include "supply_ventilation/supply_ventilation_window.h"
 
@@ -58,6 +59,7 @@ TFormMain::TFormMain(QWidget* parent)
   });
   MergeMenus(nullptr);
   StartMenuLifecycle();
+  SharedDialogs::Create();
 }
 
 TFormMain::~TFormMain() {

@@ -1,0 +1,91 @@
+#include "reports/report_export.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "reports/page_render.h"
+#include "reports/report_viewer.h"
+
+namespace loris {
+
+namespace {
+const char kJpegFilter[] = "Рисунок JPEG (*.jpg)";
+const char kPdfFilter[] = "Документ PDF (*.pdf)";
+const char kRtfFilter[] = "Документ RTF (*.rtf)";
+}  // namespace
+
+QStringList ReportFileFilters() {
+  return {QString::fromUtf8(kJpegFilter), QString::fromUtf8(kPdfFilter),
+          QString::fromUtf8(kRtfFilter)};
+}
+
+ReportFileKind ReportFileKindOfFilter(const QString& filter) {
+  if (filter == QString::fromUtf8(kPdfFilter)) return ReportFileKind::Pdf;
+  if (filter == QString::fromUtf8(kRtfFilter)) return ReportFileKind::Rtf;
+  return ReportFileKind::Jpeg;
+}
+
+QString DefaultSuffixOf(ReportFileKind kind) {
+  switch (kind) {
+    case ReportFileKind::Pdf:
+      return QStringLiteral("pdf");
+    case ReportFileKind::Rtf:
+      return QStringLiteral("rtf");
+    case ReportFileKind::Jpeg:
+      break;
+  }
+  return QStringLiteral("jpg");
+}
+
+ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
+                             const QString& chosen_file_name) {
+  switch (kind) {
+    case ReportFileKind::Rtf:
+      return SaveRtfBytes(QByteArrayView(viewer.RtfBytes()), chosen_file_name);
+    case ReportFileKind::Pdf:
+      return ExportPdf(*viewer.document(), chosen_file_name);
+    case ReportFileKind::Jpeg:
+      break;
+  }
+  return RTFExportPages(*viewer.document(), chosen_file_name);
+}
+
+QString SuggestedReportFileName(const QString& project_name) {
+  const QString name = project_name.trimmed();
+  if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+      name.contains(QStringLiteral(".."))) {
+    return QString();
+  }
+  return name;
+}
+
+bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& dialog_title,
+                  const QString& project_name) {
+  QFileDialog dialog(parent, dialog_title);
+  dialog.setObjectName(QStringLiteral("ReportSaveDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // The same dialog everywhere, also where the desktop offers none of its own.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(ReportFileFilters());
+  dialog.setDefaultSuffix(DefaultSuffixOf(ReportFileKind::Jpeg));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+    dialog.setDefaultSuffix(DefaultSuffixOf(ReportFileKindOfFilter(f)));
+  });
+  const QString suggested = SuggestedReportFileName(project_name);
+  if (!suggested.isEmpty()) dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+
+  const ReportFileKind kind = ReportFileKindOfFilter(dialog.selectedNameFilter());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const ExportResult result = WriteReportFile(viewer, kind, dialog.selectedFiles().first());
+  QApplication::restoreOverrideCursor();
+  if (!result.ok()) {
+    QMessageBox::critical(parent, QApplication::applicationDisplayName(), result.error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace loris
