@@ -1,0 +1,176 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "reports/report_export.h"
+#include "reports/report_viewer.h"
+
+using namespace loris;
+
+namespace {
+
+QByteArray ReadTestFile(const char* name) {
+  QFile file(QStringLiteral(LORIS_TEST_DATA_DIR "/reports/") + QString::fromLatin1(name));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+// Runs `handle` on the next modal window once it is shown (polling, bounded).
+void WhenModal(std::function<void(QWidget*)> handle, int tries = 500) {
+  QTimer::singleShot(10, [handle, tries] {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+      handle(modal);
+    } else if (tries > 0) {
+      WhenModal(handle, tries - 1);
+    }
+  });
+}
+
+// What the user types into the dialog's file name box.
+void TypeFileName(QFileDialog* dialog, const QString& name) {
+  auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(edit);
+  edit->setText(name);
+}
+
+}  // namespace
+
+class ReportViewerTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void showsReportReadOnlyWithoutClipboard();
+  void refusesBytesThatAreNotRtf();
+  void exportsPagesPdfAndRtfThroughTheDialog();
+  void failedExportNamesTheFile();
+  void typedNameWithPathIsNotProposed();
+};
+
+void ReportViewerTest::showsReportReadOnlyWithoutClipboard() {
+  ReportViewer viewer;
+  viewer.SetBackgroundColour(QColor(255, 251, 240));
+  const QByteArray rtf = ReadTestFile("short_report.rtf");
+  QVERIFY(!rtf.isEmpty());
+  QVERIFY(viewer.LoadRtf(rtf));
+  viewer.resize(600, 400);
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+
+  QVERIFY(viewer.toPlainText().contains(QStringLiteral("Площадь пола, Ff:")));
+  QVERIFY(viewer.toPlainText().contains(QStringLiteral("5 ∙ 4 ∙ 3,9 = 78 м3")));
+  QCOMPARE(viewer.RtfBytes(), rtf);
+  QVERIFY(viewer.isReadOnly());
+  QCOMPARE(viewer.lineWrapMode(), QTextEdit::NoWrap);
+  QCOMPARE(viewer.contextMenuPolicy(), Qt::NoContextMenu);
+  QCOMPARE(viewer.BackgroundColour(), QColor(255, 251, 240));
+
+  // Neither the keyboard nor the mouse puts report text on the clipboard.
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  viewer.setFocus();
+  QTest::keyClick(&viewer, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&viewer, Qt::Key_C, Qt::ControlModifier);
+  QTest::mouseDClick(viewer.viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+  QTest::keyClick(&viewer, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+  QVERIFY(!viewer.textCursor().hasSelection());
+}
+
+void ReportViewerTest::refusesBytesThatAreNotRtf() {
+  ReportViewer viewer;
+  QVERIFY(viewer.LoadRtf(ReadTestFile("short_report.rtf")));
+  QVERIFY(!viewer.LoadRtf(ReadTestFile("not_rtf.txt")));
+  QVERIFY(viewer.toPlainText().isEmpty());
+  QVERIFY(viewer.RtfBytes().isEmpty());
+}
+
+void ReportViewerTest::exportsPagesPdfAndRtfThroughTheDialog() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  ReportViewer viewer;
+  QVERIFY(viewer.LoadRtf(ReadTestFile("short_report.rtf")));
+
+  struct Case {
+    QString filter;
+    QString typed;     // what the user types, without extension
+    QString expected;  // the file that must appear
+    QByteArray starts;
+  };
+  const QList<Case> cases{
+      {ReportFileFilters().at(0), "Отчет", "Отчет_1.jpg", QByteArray("\xFF\xD8\xFF", 3)},
+      {ReportFileFilters().at(1), "Отчет", "Отчет.pdf", "%PDF-"},
+      {ReportFileFilters().at(2), "Отчет", "Отчет.rtf", "{\\rtf1\\ansi\\ansicpg1251"},
+  };
+  for (const Case& c : cases) {
+    QString seen_title, seen_prefill;
+    QStringList seen_filters;
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      seen_title = dialog->windowTitle();
+      seen_filters = dialog->nameFilters();
+      seen_prefill = dialog->selectedFiles().value(0);
+      dialog->setDirectory(dir.path());
+      dialog->selectNameFilter(c.filter);
+      // Choosing a type makes its extension the default one.
+      emit dialog->filterSelected(c.filter);
+      TypeFileName(dialog, dir.filePath(c.typed));
+      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+    QVERIFY(ExportReport(nullptr, viewer, QStringLiteral("Сохранить отчет как текстовый файл"),
+                         QStringLiteral("Корпус 1")));
+    QCOMPARE(seen_title, QStringLiteral("Сохранить отчет как текстовый файл"));
+    QCOMPARE(seen_filters, ReportFileFilters());
+    QVERIFY2(seen_prefill.contains(QStringLiteral("/Корпус 1")), qPrintable(seen_prefill));
+    QFile written(dir.filePath(c.expected));
+    QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(c.expected));
+    QVERIFY(written.readAll().startsWith(c.starts));
+  }
+}
+
+void ReportViewerTest::failedExportNamesTheFile() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  // A folder where the first page should go: the write must fail.
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Сбой_1.jpg")));
+  ReportViewer viewer;
+  QVERIFY(viewer.LoadRtf(ReadTestFile("short_report.rtf")));
+
+  QString box_text;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog);
+    TypeFileName(dialog, dir.filePath(QStringLiteral("Сбой.jpg")));
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    WhenModal([&](QWidget* next) {
+      auto* box = qobject_cast<QMessageBox*>(next);
+      QVERIFY2(box, next->metaObject()->className());
+      QCOMPARE(box->icon(), QMessageBox::Critical);
+      box_text = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+  });
+  QVERIFY(!ExportReport(nullptr, viewer, QStringLiteral("Отчет"), QString()));
+  QVERIFY2(box_text.contains(QStringLiteral("Сбой_1.jpg")), qPrintable(box_text));
+}
+
+void ReportViewerTest::typedNameWithPathIsNotProposed() {
+  const QList<QPair<QString, QString>> cases{
+      {"Корпус 1}", "Корпус 1}"}, {"  Склад  ", "Склад"}, {"../../etc/passwd", ""},
+      {"a/b", ""},                {"a\\b", ""},          {"", ""},
+  };
+  for (const auto& [typed, proposed] : cases) {
+    QCOMPARE(SuggestedReportFileName(typed), proposed);
+  }
+}
+
+QTEST_MAIN(ReportViewerTest)
+#include "report_viewer_test.moc"
