@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "common/edit_number.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
 
@@ -256,7 +257,7 @@ FireLoadSlotView ShowFireLoadSlot(const FireLoadSlot& slot, const FireLoadCatalo
 }
 
 void ShowFireLoadMasses(FireLoadSlots& slots, char separator) {
-  for (FireLoadSlot& slot : slots) slot.MassText = FormatShortest(slot.Mass, separator);
+  for (FireLoadSlot& slot : slots) slot.MassText = FormatEditNumber(slot.Mass, separator);
 }
 
 FireLoadMessage FireLoadConversionError(std::string_view filtered_text) {

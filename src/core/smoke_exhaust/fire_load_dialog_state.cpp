@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "common/edit_number.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
 
@@ -163,9 +164,9 @@ void FireLoadDialogState::ApplyUserPosition(const FireLoadCatalogue& catalogue, 
   }
   const TFireLoad& chosen = catalogue.UserMaterials()[static_cast<std::size_t>(material)];
   name_text_ = chosen.Name;
-  energy_text_ = FormatShortest(chosen.MinBurnEnergy, separator);
-  flame_speed_text_ = FormatShortest(chosen.FireSpeed, separator);
-  burn_rate_text_ = FormatShortest(chosen.SpecBurnSpeed, separator);
+  energy_text_ = FormatEditNumber(chosen.MinBurnEnergy, separator);
+  flame_speed_text_ = FormatEditNumber(chosen.FireSpeed, separator);
+  burn_rate_text_ = FormatEditNumber(chosen.SpecBurnSpeed, separator);
   edits_enabled_ = true;
 }
 

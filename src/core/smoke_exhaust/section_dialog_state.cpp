@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/edit_number.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
 #include "smoke_exhaust/valve_areas.h"
@@ -62,7 +63,7 @@ SectionDialogState::SectionDialogState(char separator) : separator_(separator) {
   height_index_ = IndexOf(height_items_, "600");
   area_text_ = FormatShortest(LookupValveArea(800, 600), separator_) + " ";
   values_.valve_zeta = 1.8;
-  valve_zeta_text_ = FormatShortest(values_.valve_zeta, separator_);
+  valve_zeta_text_ = FormatEditNumber(values_.valve_zeta, separator_);
   values_.mode = SectionDialogMode::kNew;
 }
 
@@ -88,7 +89,7 @@ void SectionDialogState::ShowAreaAndSections() {
   const int width = selected_width();
   const int height = selected_height();
   area_text_ = FormatShortest(LookupValveArea(width, height), separator_) + " ";
-  const std::string geometric = FormatShortest(ValveGeometricArea(width, height), separator_);
+  const std::string geometric = FormatEditNumber(ValveGeometricArea(width, height), separator_);
   horizontal_.section_text = geometric;
   vertical_.section_text = geometric;
 }
@@ -134,7 +135,7 @@ void SectionDialogState::Activate() {
   height_index_ = IndexOf(height_items_, std::to_string(values_.valve_h));
   if (height_index_ < 0 && !height_items_.empty()) height_index_ = 0;
   ShowAreaAndSections();
-  valve_zeta_text_ = FormatShortest(values_.valve_zeta, separator_);
+  valve_zeta_text_ = FormatEditNumber(values_.valve_zeta, separator_);
 
   // 5. Duct parts.
   const auto show_part = [&](DuctPartControls& controls, const DuctPartDialogValues& part) {
@@ -146,9 +147,9 @@ void SectionDialogState::Activate() {
       controls.material_enabled = false;
       controls.change_checked = false;
     } else {
-      controls.length_text = FormatShortest(part.length, separator_);
-      controls.section_text = FormatShortest(part.section, separator_);
-      controls.zeta_text = FormatShortest(part.zeta, separator_);
+      controls.length_text = FormatEditNumber(part.length, separator_);
+      controls.section_text = FormatEditNumber(part.section, separator_);
+      controls.zeta_text = FormatEditNumber(part.zeta, separator_);
       // A name that is none of the materials selects nothing, so "ОК" keeps
       // the section's own material instead of one left from an earlier use.
       controls.material_index = MaterialIndex(part.material);
@@ -186,7 +187,7 @@ void SectionDialogState::SetValveZetaText(std::string_view text) {
 void SectionDialogState::ChooseValveZetaMenuItem(int item) {
   if (item < 0 || static_cast<std::size_t>(item) >= kValveZetaMenu.size()) return;
   valve_zeta_text_ =
-      FormatShortest(kValveZetaMenu[static_cast<std::size_t>(item)].value, separator_);
+      FormatEditNumber(kValveZetaMenu[static_cast<std::size_t>(item)].value, separator_);
 }
 
 void SectionDialogState::SetLengthText(DuctPart which, std::string_view text) {
@@ -248,7 +249,7 @@ std::optional<SectionDialogMessage> SectionDialogState::AddPickedCoefficient(Duc
   if (!current) return InvalidNumber(FilterDecimal(controls.zeta_text, separator_));
   // The shortest text with 15 significant digits drops the binary noise of
   // the sum: 0,1 + 0,2 shows as 0,3.
-  controls.zeta_text = FormatShortest(*current + coefficient, separator_);
+  controls.zeta_text = FormatEditNumber(*current + coefficient, separator_);
   return std::nullopt;
 }
 

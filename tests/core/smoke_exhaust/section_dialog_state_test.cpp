@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/numeric_input.h"
 #include "smoke_exhaust/local_resistance.h"
 
 namespace loris {
@@ -493,6 +494,26 @@ TEST(SectionDialogRead, NumberTooLargeForADoubleIsAConversionError) {
   EXPECT_EQ(result.message->text, "'" + huge + "' is not a valid floating point value");
   EXPECT_EQ(d.values().name, "5 этаж");
   EXPECT_DOUBLE_EQ(d.values().vertical.length, 3);  // the working values are untouched
+}
+
+}  // namespace
+}  // namespace loris
+
+namespace loris {
+namespace {
+
+// An edit filled from a value must read back as that value: a tiny length in
+// scientific notation ("1E-6") would come back through the filter as 16.
+TEST(SectionDialogActivation, TinyAndHugeValuesShowInFixedNotation) {
+  SectionDialogState d(',');
+  SectionList none;
+  PrepareAddDialog(none, d.values());
+  d.values().horizontal.length = 0.000001;
+  d.values().vertical.section = 1e16;
+  d.Activate();
+  EXPECT_EQ(d.part(DuctPart::kHorizontal).length_text, "0,000001");
+  EXPECT_EQ(d.part(DuctPart::kVertical).section_text, "10000000000000000");
+  EXPECT_EQ(ReadDecimal(d.part(DuctPart::kHorizontal).length_text, ','), 0.000001);
 }
 
 }  // namespace
