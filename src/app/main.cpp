@@ -1,9 +1,14 @@
 // ЛОРИС-Дым: design of smoke ventilation systems.
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
+#include <QStringList>
+#include <QTranslator>
 
 #include "common/maker_logo.h"
 #include "shell/main_window.h"
@@ -15,7 +20,22 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(
       QIcon(QPixmap::fromImage(loris::PaintMakerLogo(64, Qt::white, QColor(0x58, 0x0C, 0x0C)))));
 
+  // The dialogs and buttons that Qt itself provides speak Russian as well.
+  QTranslator qt_translator;
+  if (qt_translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qt_translator);
+  }
+
   loris::TFormMain main_window;
+  // Project files named on the command line open in windows of their own.
+  QStringList projects;
+  for (const QString& argument : QApplication::arguments().mid(1)) {
+    if (argument.endsWith(QStringLiteral(".smkprj"), Qt::CaseInsensitive)) {
+      projects << QFileInfo(argument).absoluteFilePath();
+    }
+  }
+  main_window.SetStartupProjects(projects);
   // Maximised; the explicit geometry also fills the screen where no window
   // manager honours the request.
   if (QScreen* screen = QGuiApplication::primaryScreen()) {

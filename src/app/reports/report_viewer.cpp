@@ -23,6 +23,10 @@ bool ReportViewer::LoadRtf(const QByteArray& rtf) {
     return false;
   }
   rtf_ = rtf;
+  // A second layout pass: after a longer report the first one can run with
+  // no width, which leaves centred headings at the left edge.
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setLineWrapMode(QTextEdit::NoWrap);
   return true;
 }
 

@@ -198,11 +198,30 @@ TaskWindow* TFormMain::OpenTaskWindow(TaskWindow* window, const QString& title) 
   return window;
 }
 
-void TFormMain::OpenSmokeExhaust() {
+TMDIChildSmkCalk* TFormMain::OpenSmokeExhaust() {
   const QList<int> list = VariantIds(TaskKind::SmokeExhaust);
   auto* window = new TMDIChildSmkCalk;
   window->SetVariantId(NextCalculationVariantId(std::vector<int>(list.begin(), list.end())));
   OpenTaskWindow(window, TMDIChildSmkCalk::TitleFor(window->VariantId()));
+  return window;
+}
+
+bool TFormMain::OpenSmokeExhaustProject(const QString& file_name) {
+  TMDIChildSmkCalk* window = OpenSmokeExhaust();
+  if (window->LoadProjectFile(file_name)) return true;
+  // An empty window would pass for the project that could not be read.
+  if (QWidget* sub = window->parentWidget()) {
+    sub->close();
+  } else {
+    window->close();
+  }
+  return false;
+}
+
+void TFormMain::OpenStartupProjects() {
+  const QStringList file_names = startup_projects_;
+  startup_projects_.clear();
+  for (const QString& file_name : file_names) OpenSmokeExhaustProject(file_name);
 }
 
 void TFormMain::OpenSupplyVentilation() {
@@ -275,20 +294,23 @@ void TFormMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && g_first_activation) {
     g_first_activation = false;
-    ActionDelSmkCalc->trigger();
+    if (startup_projects_.isEmpty()) {
+      ActionDelSmkCalc->trigger();
+    } else {
+      // Outside the activation handler: loading may show a message box.
+      QTimer::singleShot(0, this, &TFormMain::OpenStartupProjects);
+    }
   }
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
   // Set first, so the start menu is not recreated while the children go.
   Closing = true;
-  mdi_area_->closeAllSubWindows();
-  bool refused = false;
+  // One child after the other: the first that keeps itself open (its user
+  // chose to keep unsaved work) keeps the program running, and the children
+  // after it are not asked.
   for (QMdiSubWindow* sub : mdi_area_->subWindowList()) {
-    if (sub->isVisible()) refused = true;
-  }
-  if (refused) {
-    // A child kept itself open (for instance to keep unsaved work): stay.
+    if (sub->close()) continue;
     Closing = false;
     event->ignore();
     StartMenuLifecycle();

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include "shell/task_window.h"
 
@@ -16,6 +17,7 @@ class QMenu;
 namespace loris {
 
 class TFormStartMenu;
+class TMDIChildSmkCalk;
 
 class TFormMain : public QMainWindow {
   Q_OBJECT
@@ -33,6 +35,13 @@ class TFormMain : public QMainWindow {
 
   // Task windows in the MDI area, without the start menu.
   QList<TaskWindow*> TaskWindows() const;
+
+  // Project files named on the command line: the first activation opens each
+  // in a new smoke exhaust window instead of an empty one.
+  void SetStartupProjects(const QStringList& file_names) { startup_projects_ = file_names; }
+  // Opens a ".smkprj" file in a new smoke exhaust window. A file that cannot
+  // be read is reported and its window closed again; false then.
+  bool OpenSmokeExhaustProject(const QString& file_name);
 
   QAction* ActionSmkFanSelect = nullptr;
   QAction* ActionSmkFanParams = nullptr;
@@ -53,7 +62,8 @@ class TFormMain : public QMainWindow {
   void CreateActions();
   void CreateMenus();
   TaskWindow* OpenTaskWindow(TaskWindow* window, const QString& title);
-  void OpenSmokeExhaust();
+  TMDIChildSmkCalk* OpenSmokeExhaust();
+  void OpenStartupProjects();
   void OpenSupplyVentilation();
   void OpenFanSelection();
   void OpenFanSeries();
@@ -74,6 +84,7 @@ class TFormMain : public QMainWindow {
   QList<MenuEntry> main_entries_;
   QMenu* menu_open_ = nullptr;
   QMenu* menu_help_ = nullptr;
+  QStringList startup_projects_;
 };
 
 // True from program start until the main window's first activation has been

@@ -1,17 +1,93 @@
 #include "smoke_exhaust/smoke_exhaust_window.h"
 
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "reports/report_export.h"
+#include "reports/report_viewer.h"
+#include "smoke_exhaust/dialog_common.h"
+#include "smoke_exhaust/fire_load_dialog.h"
+#include "smoke_exhaust/shared_dialogs.h"
+#include "smoke_exhaust/smoke_page_corridor.h"
+#include "smoke_exhaust/smoke_page_fire_load.h"
+#include "smoke_exhaust/smoke_page_fire_place.h"
+#include "smoke_exhaust/smoke_page_common.h"
+#include "smoke_exhaust/smoke_page_network.h"
+#include "smoke_exhaust/smoke_page_room.h"
+#include "smoke_exhaust/smoke_project_file.h"
+#include "smoke_exhaust/smoke_report.h"
 
 namespace loris {
 
-TMDIChildSmkCalk::TMDIChildSmkCalk(QWidget* parent) : TaskWindow(TaskKind::SmokeExhaust, parent) {
-  menu_file_ = new QMenu(QStringLiteral("&Файл"), this);
-  ActionOpenFile = menu_file_->addAction(QStringLiteral("&Загрузить проект"));
-  ActionSaveFile = menu_file_->addAction(QStringLiteral("Сохранить проект &как..."));
-  ActionOpenFile->setEnabled(false);
-  ActionSaveFile->setEnabled(false);
+namespace {
+
+constexpr int kInputPanelWidth = 417;    // pixels
+constexpr int kCollapseButtonWidth = 25;  // pixels
+const QColor kReportColour(255, 251, 240);  // cream
+
+// The hand-over to fan selection needs the fan selection window, which this
+// program does not have yet; until it has, "Подбор вентилятора" stays
+// disabled even after a calculation that would enable it.
+constexpr bool kFanSelectionWindowAvailable = false;
+
+// "Description (*.ext) |*.ext" as the file dialogs list it: the description.
+QString NameFilterOf(std::string_view filter) {
+  const std::string_view description = filter.substr(0, filter.find('|'));
+  return ToQt(description).trimmed();
 }
+
+QString DefaultSuffixOf(std::string_view extension) {
+  return ToQt(extension.substr(extension.find_first_not_of('.')));
+}
+
+std::string CreatedNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return SmkprjCreatedStamp(local);
+}
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TMDIChildSmkCalk::TMDIChildSmkCalk(QWidget* parent)
+    : TaskWindow(TaskKind::SmokeExhaust, parent), wizard_(LocaleDecimalSeparator()) {
+  setObjectName(QStringLiteral("MDIChildSmkCalk"));
+  setFont(DialogFont());
+  SharedDialogs::Create();
+  fire_load_dialog_ = new TFormFireLoad(wizard_.Separator(), this);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(CreateInputPanel());
+  layout->addWidget(CreateReportPane(), 1);
+  CreateMenu();
+
+  ShowProject();
+  ShowState();
+  ShowReport();
+}
+
+TMDIChildSmkCalk::~TMDIChildSmkCalk() = default;
 
 QString TMDIChildSmkCalk::TitleFor(int variant_id) {
   return QStringLiteral("Расчет системы вытяжной противодымной вентиляции - Вариант ") +
@@ -19,5 +95,259 @@ QString TMDIChildSmkCalk::TitleFor(int variant_id) {
 }
 
 QList<MenuEntry> TMDIChildSmkCalk::OwnMenus() const { return {{menu_file_->menuAction(), 0}}; }
+
+QWidget* TMDIChildSmkCalk::CreateInputPanel() {
+  PanelInput = new QWidget(this);
+  PanelInput->setObjectName(QStringLiteral("PanelInput"));
+  PanelInput->setFixedWidth(kInputPanelWidth);
+
+  PageControl = new QStackedWidget(PanelInput);
+  PageControl->setObjectName(QStringLiteral("PageControl"));
+  tshRoom = new SmokePageRoom(wizard_, PageControl);
+  tshFireLoad = new SmokePageFireLoad(wizard_, fire_load_dialog_, PageControl);
+  tshCorridor = new SmokePageCorridor(wizard_, PageControl);
+  tshFirePlace = new SmokePageFirePlace(wizard_, PageControl);
+  tshParking = new SmokePageParking(wizard_, PageControl);
+  tshNetwork = new SmokePageNetwork(wizard_, PageControl);
+  for (SmokePage* page : std::initializer_list<SmokePage*>{
+           tshRoom, tshFireLoad, tshCorridor, tshFirePlace, tshParking, tshNetwork}) {
+    PageControl->addWidget(page);
+    connect(page, &SmokePage::Changed, this, &TMDIChildSmkCalk::InputChanged);
+  }
+
+  bCollapse = Button(QStringLiteral("«"), "bCollapse", PanelInput);
+  bCollapse->setToolTip(QStringLiteral("Свернуть"));
+  bCollapse->setAccessibleName(QStringLiteral("Свернуть"));
+  bCollapse->setFixedWidth(kCollapseButtonWidth);
+  bBack = Button(QStringLiteral("Назад"), "bBack", PanelInput);
+  bNext = Button(ToQt(kNextCaption), "bNext", PanelInput);
+  auto* strip = new QHBoxLayout;
+  strip->setContentsMargins(4, 4, 4, 4);
+  strip->setSpacing(6);
+  strip->addWidget(bCollapse);
+  strip->addStretch(1);
+  strip->addWidget(bBack);
+  strip->addWidget(bNext);
+
+  auto* layout = new QVBoxLayout(PanelInput);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(PageControl, 1);
+  layout->addLayout(strip);
+
+  connect(bCollapse, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(true); });
+  connect(bBack, &QPushButton::clicked, this, &TMDIChildSmkCalk::bBackClick);
+  connect(bNext, &QPushButton::clicked, this, &TMDIChildSmkCalk::bNextClick);
+  connect(tshRoom->bLoadProject, &QPushButton::clicked, this, &TMDIChildSmkCalk::LoadProject);
+  connect(tshRoom->bSaveProject, &QPushButton::clicked, this, &TMDIChildSmkCalk::SaveProjectAs);
+  return PanelInput;
+}
+
+QWidget* TMDIChildSmkCalk::CreateReportPane() {
+  auto* pane = new QWidget(this);
+  pane->setObjectName(QStringLiteral("PanelReport"));
+  Report = new ReportViewer(pane);
+  Report->setObjectName(QStringLiteral("Report"));
+  Report->SetBackgroundColour(kReportColour);
+
+  bExpand = Button(QStringLiteral("Развернуть"), "bExpand", pane);
+  bExpand->hide();
+  bReportToFile = Button(QStringLiteral("Отчет в файл"), "bReportToFile", pane);
+  bFanSelect = Button(QStringLiteral("Подбор вентилятора"), "bFanSelect", pane);
+  bFanSelect->setEnabled(false);
+  auto* strip = new QHBoxLayout;
+  strip->setContentsMargins(0, 4, 4, 4);
+  strip->setSpacing(6);
+  strip->addWidget(bExpand);
+  strip->addStretch(1);
+  strip->addWidget(bReportToFile);
+  strip->addWidget(bFanSelect);
+
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Report, 1);
+  layout->addLayout(strip);
+
+  connect(bExpand, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(false); });
+  connect(bReportToFile, &QPushButton::clicked, this, &TMDIChildSmkCalk::bReportToFileClick);
+  return pane;
+}
+
+void TMDIChildSmkCalk::CreateMenu() {
+  menu_file_ = new QMenu(QStringLiteral("&Файл"), this);
+  menu_file_->setObjectName(QStringLiteral("MenuFile"));
+  ActionOpenFile = menu_file_->addAction(QStringLiteral("&Загрузить проект"));
+  ActionOpenFile->setObjectName(QStringLiteral("ActionOpenFile"));
+  ActionSave = menu_file_->addAction(QStringLiteral("Сохранить"));
+  ActionSave->setObjectName(QStringLiteral("ActionSave"));
+  ActionSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  // Several calculation windows share the main window: the shortcut belongs
+  // to the one that has the focus.
+  ActionSave->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(ActionSave);
+  ActionSaveFile = menu_file_->addAction(QStringLiteral("Сохранить проект &как..."));
+  ActionSaveFile->setObjectName(QStringLiteral("ActionSaveFile"));
+
+  connect(ActionOpenFile, &QAction::triggered, this, &TMDIChildSmkCalk::LoadProject);
+  connect(ActionSave, &QAction::triggered, this, &TMDIChildSmkCalk::SaveProject);
+  connect(ActionSaveFile, &QAction::triggered, this, &TMDIChildSmkCalk::SaveProjectAs);
+}
+
+// ------------------------------------------------------------ what core says
+
+SmokePage* TMDIChildSmkCalk::PageOf(SmokePageView view) const {
+  switch (view) {
+    case SmokePageView::kBurningRoom:
+      return tshRoom;
+    case SmokePageView::kFireLoad:
+      return tshFireLoad;
+    case SmokePageView::kCorridor:
+      return tshCorridor;
+    case SmokePageView::kFirePlace:
+      return tshFirePlace;
+    case SmokePageView::kParking:
+      return tshParking;
+    case SmokePageView::kNetwork:
+      break;
+  }
+  return tshNetwork;
+}
+
+void TMDIChildSmkCalk::ShowProject() {
+  for (int i = 0; i < PageControl->count(); ++i) {
+    static_cast<SmokePage*>(PageControl->widget(i))->ShowProject();
+  }
+}
+
+void TMDIChildSmkCalk::ShowState() {
+  const SmokeWizardState state = wizard_.State();
+  PageControl->setCurrentWidget(PageOf(state.view));
+  bBack->setEnabled(state.back_enabled);
+  bNext->setText(ToQt(state.forward_caption));
+  bFanSelect->setEnabled(kFanSelectionWindowAvailable && state.fan_selection_enabled);
+  for (int i = 0; i < PageControl->count(); ++i) {
+    static_cast<SmokePage*>(PageControl->widget(i))->ShowState(state);
+  }
+}
+
+void TMDIChildSmkCalk::ShowReport() {
+  const std::string& bytes = wizard_.Report().Document().Bytes();
+  Report->LoadRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void TMDIChildSmkCalk::InputChanged() {
+  modified_ = true;
+  ShowState();
+}
+
+void TMDIChildSmkCalk::FinishTyping() { tshRoom->CommitOpeningEdit(); }
+
+// ------------------------------------------------------------ wizard
+
+void TMDIChildSmkCalk::bNextClick() {
+  FinishTyping();
+  const std::optional<SmokeWizardMessage> message = wizard_.Next();
+  ShowReport();
+  // Going on to the car park page refills its edits.
+  ShowProject();
+  ShowState();
+  if (message) ShowWizardMessage(this, *message);
+}
+
+void TMDIChildSmkCalk::bBackClick() {
+  wizard_.Back();
+  ShowState();
+}
+
+void TMDIChildSmkCalk::SetInputPanelCollapsed(bool collapsed) {
+  PanelInput->setVisible(!collapsed);
+  bExpand->setVisible(collapsed);
+}
+
+void TMDIChildSmkCalk::bReportToFileClick() {
+  ExportReport(this, *Report, ToQt(kReportExportTitle),
+               ToQt(wizard_.Project().Edits.ProjectName));
+}
+
+// ------------------------------------------------------------ project files
+
+void TMDIChildSmkCalk::LoadProject() {
+  QFileDialog dialog(this, ToQt(kSmkprjOpenTitle));
+  dialog.setObjectName(QStringLiteral("ProjectOpenDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // The same dialog everywhere, also where the desktop offers none of its own.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(NameFilterOf(kSmkprjFilter));
+  dialog.setDefaultSuffix(DefaultSuffixOf(kSmkprjExtension));
+  if (!file_name_.isEmpty()) dialog.selectFile(file_name_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  LoadProjectFile(dialog.selectedFiles().first());
+}
+
+bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
+  if (const std::optional<SmokeWizardMessage> message =
+          wizard_.LoadProjectFile(FromQt(file_name))) {
+    ShowWizardMessage(this, *message);
+    return false;
+  }
+  fire_load_dialog_->ResetUserList();
+  ShowProject();
+  tshNetwork->ShowSections(0);
+  ShowState();
+  file_name_ = file_name;
+  modified_ = false;
+  return true;
+}
+
+bool TMDIChildSmkCalk::SaveProject() {
+  if (file_name_.isEmpty()) return SaveProjectAs();
+  return SaveProjectFile(file_name_);
+}
+
+bool TMDIChildSmkCalk::SaveProjectAs() {
+  FinishTyping();
+  QFileDialog dialog(this, ToQt(kSmkprjSaveTitle));
+  dialog.setObjectName(QStringLiteral("ProjectSaveDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(NameFilterOf(kSmkprjFilter));
+  dialog.setDefaultSuffix(DefaultSuffixOf(kSmkprjExtension));
+  if (!file_name_.isEmpty()) dialog.setDirectory(QFileInfo(file_name_).absolutePath());
+  if (const std::optional<std::string> suggested =
+          SuggestedSmkprjFileName(wizard_.Project().Edits.ProjectName)) {
+    dialog.selectFile(ToQt(*suggested));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  return SaveProjectFile(ToQt(WithSmkprjExtension(FromQt(dialog.selectedFiles().first()))));
+}
+
+bool TMDIChildSmkCalk::SaveProjectFile(const QString& file_name) {
+  FinishTyping();
+  if (const std::optional<SmokeWizardMessage> message =
+          wizard_.SaveProjectFile(FromQt(file_name), CreatedNow())) {
+    ShowWizardMessage(this, *message);
+    return false;
+  }
+  file_name_ = file_name;
+  modified_ = false;
+  ShowState();
+  return true;
+}
+
+void TMDIChildSmkCalk::closeEvent(QCloseEvent* event) {
+  if (modified_) {
+    const QMessageBox::StandardButton answer =
+        AskQuestion(this, QStringLiteral("Сохранить изменения в проекте?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveProject())) {
+      event->ignore();
+      return;
+    }
+  }
+  TaskWindow::closeEvent(event);
+}
 
 }  // namespace loris

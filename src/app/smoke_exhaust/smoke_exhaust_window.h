@@ -1,29 +1,113 @@
 #pragma once
+// The smoke exhaust calculation window: four wizard pages on the left, the
+// growing report on the right, the project commands in its own "&Файл" menu.
+//
+// Every rule is core's SmokeWizard: the window hands it what the user types
+// and presses and shows what it answers (the page, the buttons, the message
+// box, the report). What the window adds is the bookkeeping of unsaved work:
+// the file last loaded or saved, "Сохранить" to it, and the question before
+// a window with changes is closed.
 #include <QList>
+#include <QString>
 
 #include "shell/task_window.h"
+#include "smoke_exhaust/smoke_wizard.h"
 
-class QMenu;
 class QAction;
+class QCloseEvent;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
 
 namespace loris {
 
-// The smoke exhaust calculation window. For now it is the frame only: its
-// title, number, own "&Файл" menu and lifecycle inside the main window. The
-// wizard pages, the report and the project commands fill it as they are built;
-// until then the two project commands stay disabled.
+class ReportViewer;
+class SmokePage;
+class SmokePageCorridor;
+class SmokePageFireLoad;
+class SmokePageFirePlace;
+class SmokePageNetwork;
+class SmokePageParking;
+class SmokePageRoom;
+class TFormFireLoad;
+
 class TMDIChildSmkCalk : public TaskWindow {
   Q_OBJECT
  public:
   explicit TMDIChildSmkCalk(QWidget* parent = nullptr);
+  ~TMDIChildSmkCalk() override;
 
   static QString TitleFor(int variant_id);
   QList<MenuEntry> OwnMenus() const override;
 
+  SmokeWizard& Wizard() { return wizard_; }
+  const SmokeWizard& Wizard() const { return wizard_; }
+
+  // Unsaved work: an input changed since the project was created, loaded or
+  // saved.
+  bool IsModified() const { return modified_; }
+  // The file last loaded or saved; empty for a project never saved.
+  const QString& ProjectFileName() const { return file_name_; }
+
+  // Loads a project file without asking for it (files named on the command
+  // line). A file that cannot be read is reported in a box; false then.
+  bool LoadProjectFile(const QString& file_name);
+  // Saves to the file given; a refusal is reported in a box; false then.
+  bool SaveProjectFile(const QString& file_name);
+
+  // ---- the commands
+  void bNextClick();  // "Далее" / "Расчет"
+  void bBackClick();  // "Назад"
+  void LoadProject();        // "&Загрузить проект": open dialog, then load
+  bool SaveProject();        // "Сохранить": the last file, else as below
+  bool SaveProjectAs();      // "Сохранить проект &как...": save dialog, then save
+  void bReportToFileClick();  // "Отчет в файл"
+  void SetInputPanelCollapsed(bool collapsed);  // "Свернуть" / "Развернуть"
+
+  // ---- the controls
+  QWidget* PanelInput = nullptr;  // the pages and their buttons, 417 pixels wide
+  QStackedWidget* PageControl = nullptr;
+  SmokePageRoom* tshRoom = nullptr;
+  SmokePageFireLoad* tshFireLoad = nullptr;
+  SmokePageCorridor* tshCorridor = nullptr;
+  SmokePageFirePlace* tshFirePlace = nullptr;
+  SmokePageParking* tshParking = nullptr;
+  SmokePageNetwork* tshNetwork = nullptr;
+  QPushButton* bCollapse = nullptr;  // "Свернуть"
+  QPushButton* bBack = nullptr;
+  QPushButton* bNext = nullptr;
+
+  ReportViewer* Report = nullptr;
+  QPushButton* bExpand = nullptr;  // "Развернуть"
+  QPushButton* bReportToFile = nullptr;
+  QPushButton* bFanSelect = nullptr;  // "Подбор вентилятора"
+
+  QAction* ActionOpenFile = nullptr;  // "&Загрузить проект"
+  QAction* ActionSave = nullptr;      // "Сохранить", Ctrl+S
+  QAction* ActionSaveFile = nullptr;  // "Сохранить проект &как..."
+
+  TFormFireLoad* FireLoadDialog() const { return fire_load_dialog_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  QWidget* CreateInputPanel();
+  QWidget* CreateReportPane();
+  void CreateMenu();
+  // Everything the window shows from core.
+  void ShowProject();
+  void ShowState();
+  void ShowReport();
+  void InputChanged();
+  void FinishTyping();
+  SmokePage* PageOf(SmokePageView view) const;
+
+  SmokeWizard wizard_;
+  TFormFireLoad* fire_load_dialog_ = nullptr;
   QMenu* menu_file_ = nullptr;
-  QAction* ActionOpenFile = nullptr;
-  QAction* ActionSaveFile = nullptr;
+  QString file_name_;
+  bool modified_ = false;
 };
 
 }  // namespace loris

@@ -209,7 +209,8 @@ void MainWindowTest::childMenuMergesInFrontOfMainMenu() {
   QVERIFY(file_menu);
   QStringList file_entries;
   for (QAction* a : file_menu->actions()) file_entries << a->text();
-  QCOMPARE(file_entries, (QStringList{"&Загрузить проект", "Сохранить проект &как..."}));
+  QCOMPARE(file_entries,
+           (QStringList{"&Загрузить проект", "Сохранить", "Сохранить проект &как..."}));
 
   // A window without a menu of its own: the main menu alone.
   w.ActionSmkFanSelect->trigger();

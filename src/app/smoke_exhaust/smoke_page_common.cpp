@@ -1,0 +1,138 @@
+#include "smoke_exhaust/smoke_page_common.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "smoke_exhaust/dialog_common.h"
+
+namespace loris {
+
+namespace {
+// The caption of every box of the program.
+const QString kApplicationCaption = QStringLiteral("ЛОРИС-Дым");
+}  // namespace
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit Clicked();
+  }
+}
+
+QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
+                                        QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::Question, kApplicationCaption, text, buttons, parent);
+  box.setObjectName(QStringLiteral("QuestionBox"));
+  const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+      {QMessageBox::Yes, QStringLiteral("Да")},
+      {QMessageBox::No, QStringLiteral("Нет")},
+      {QMessageBox::Cancel, QStringLiteral("Отмена")},
+  };
+  for (const auto& [button, caption] : captions) {
+    if (QAbstractButton* b = box.button(button)) b->setText(caption);
+  }
+  const QMessageBox::StandardButton fallback =
+      buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+  box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : fallback);
+  box.setEscapeButton(fallback);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  if (!clicked) return fallback;
+  const QMessageBox::StandardButton pressed = box.standardButton(clicked);
+  return pressed == QMessageBox::NoButton ? fallback : pressed;
+}
+
+void ShowWizardMessage(QWidget* parent, const SmokeWizardMessage& message) {
+  ShowMessageBox(parent,
+                 message.severity == SmokeWizardMessage::Severity::kError ? MessageKind::kError
+                                                                          : MessageKind::kWarning,
+                 message.text);
+}
+
+SmokePage::SmokePage(SmokeWizard& wizard, SmokePageView view, QWidget* parent)
+    : QWidget(parent), wizard_(wizard), view_(view) {
+  title_ = new QLabel(ToQt(SmokePageTitle(view)), this);
+  title_->setObjectName(QStringLiteral("LabelTitle"));
+  QFont bold = title_->font();
+  bold.setBold(true);
+  title_->setFont(bold);
+  title_->setFixedHeight(22);
+  title_->setFrameShape(QFrame::Panel);
+  title_->setFrameShadow(QFrame::Raised);
+  title_->setAutoFillBackground(true);
+  QPalette strip = title_->palette();
+  strip.setColor(QPalette::Window, strip.color(QPalette::Highlight));
+  strip.setColor(QPalette::WindowText, strip.color(QPalette::HighlightedText));
+  title_->setPalette(strip);
+
+  // Pages that are taller than the window scroll rather than squeeze.
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* content = new QWidget(scroll_);
+  content->setObjectName(QStringLiteral("PageContent"));
+  body_ = new QVBoxLayout(content);
+  body_->setContentsMargins(6, 6, 6, 6);
+  body_->setSpacing(6);
+  scroll_->setWidget(content);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(title_);
+  layout->addWidget(scroll_, 1);
+}
+
+void ShowEditText(QLineEdit* edit, const std::string& text) {
+  const QString wanted = ToQt(text);
+  if (edit->text() == wanted) return;
+  edit->setText(wanted);
+  // A number longer than the edit shows its first digits, as typed ones would.
+  edit->setCursorPosition(0);
+}
+
+void SmokePage::ShowProject() {
+  for (const auto& [widget, edit] : edits_) ShowEditText(widget, Wizard().Text(edit));
+}
+
+void SmokePage::ShowState(const SmokeWizardState& /*state*/) {}
+
+QLineEdit* SmokePage::EditOf(SmokeEdit edit) const {
+  for (const auto& [widget, bound] : edits_) {
+    if (bound == edit) return widget;
+  }
+  return nullptr;
+}
+
+QLineEdit* SmokePage::AddNumberRow(QGridLayout* grid, int row, const QString& caption,
+                                   SmokeEdit edit, const QString& unit, const char* name) {
+  QWidget* owner = grid->parentWidget() ? grid->parentWidget() : this;
+  auto* label = new QLabel(caption, owner);
+  auto* widget = new QLineEdit(owner);
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setFixedWidth(kPageEditWidth);
+  label->setBuddy(widget);
+  grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  grid->addWidget(widget, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, owner), row, 2, Qt::AlignLeft);
+  BindEdit(widget, edit);
+  return widget;
+}
+
+void SmokePage::BindEdit(QLineEdit* widget, SmokeEdit edit) {
+  edits_.emplace_back(widget, edit);
+  connect(widget, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
+    wizard_.SetText(edit, FromQt(text));
+    emit Changed();
+  });
+}
+
+}  // namespace loris

@@ -1,0 +1,106 @@
+#pragma once
+// What the four wizard pages of the smoke exhaust window have in common: the
+// bold title strip, the rows of a caption, an edit and its unit, and the
+// binding of an edit to the text core keeps for it.
+//
+// A page holds widgets only. What the user types goes to the SmokeWizard as
+// typed; what the page shows (edit texts, labels, which controls are visible)
+// comes from the wizard. Every change the user makes is announced by
+// Changed(), which the window counts as unsaved work.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+#include "smoke_exhaust/smoke_project.h"
+#include "smoke_exhaust/smoke_wizard.h"
+
+class QGridLayout;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace loris {
+
+// A label that acts on a click: the slot panels of page 2 and the second
+// caption lines of the variant radios.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(const QString& text = QString(), QWidget* parent = nullptr);
+
+ signals:
+  void Clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A question box with the application name as its caption and Russian
+// buttons ("Да", "Нет", "Отмена"); returns the button pressed, Cancel (or No
+// when there is no Cancel) when the box was closed otherwise.
+QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
+                                        QMessageBox::StandardButtons buttons);
+
+// Shows a text core keeps in an edit; an edit that already shows it (the one
+// being typed into) is left alone.
+void ShowEditText(QLineEdit* edit, const std::string& text);
+
+// The message of a wizard step in its box with a single OK button.
+void ShowWizardMessage(QWidget* parent, const SmokeWizardMessage& message);
+
+class SmokePage : public QWidget {
+  Q_OBJECT
+ public:
+  SmokePage(SmokeWizard& wizard, SmokePageView view, QWidget* parent = nullptr);
+
+  SmokePageView View() const { return view_; }
+  QLabel* Title() const { return title_; }
+
+  // Fills every control from what core keeps: at creation, after "Далее"
+  // (which may refill edits) and after loading a project.
+  virtual void ShowProject();
+  // Visibility and enabled state of the controls.
+  virtual void ShowState(const SmokeWizardState& state);
+
+  // The edit of a field on this page, or null.
+  QLineEdit* EditOf(SmokeEdit edit) const;
+
+ signals:
+  // The user changed an input of the project.
+  void Changed();
+
+ protected:
+  SmokeWizard& Wizard() const { return wizard_; }
+  // The page content below the title strip.
+  QVBoxLayout* Body() const { return body_; }
+
+  // A row of `grid`: caption, an edit bound to `edit`, the unit. Returns the
+  // edit; its object name is `name`.
+  QLineEdit* AddNumberRow(QGridLayout* grid, int row, const QString& caption, SmokeEdit edit,
+                          const QString& unit, const char* name);
+  // Binds an edit made elsewhere to a field.
+  void BindEdit(QLineEdit* widget, SmokeEdit edit);
+
+ private:
+  SmokeWizard& wizard_;
+  SmokePageView view_;
+  QLabel* title_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QVBoxLayout* body_ = nullptr;
+  std::vector<std::pair<QLineEdit*, SmokeEdit>> edits_;
+};
+
+// Width of the number edits of the pages, in pixels.
+inline constexpr int kPageEditWidth = 64;
+
+// Units written beside the edits.
+inline const QString kUnitMetre = QStringLiteral("м");
+inline const QString kUnitSquareMetre = QStringLiteral("м²");
+inline const QString kUnitCelsius = QStringLiteral("°C");
+
+}  // namespace loris
