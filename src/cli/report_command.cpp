@@ -7,6 +7,7 @@
 
 #include "output_file.h"
 #include "page_output.h"
+#include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_json.h"
 #include "smoke_exhaust/smoke_wizard.h"
 
@@ -86,7 +87,7 @@ void PrintReportUsage(std::FILE* out) {
                "      --rtf        the report as RTF (code page 1251)\n"
                "      --jpeg       the report as page pictures BASE_1.jpg, BASE_2.jpg, ...\n"
                "      --pdf        the report as one PDF\n"
-               "      --json       inputs, derived values, message and page as JSON\n"
+               "      --json       inputs, derived values, results, message and page as JSON\n"
                "                   (\"-\" for standard output)\n"
                "      When a page stops with a message, the message goes to standard error,\n"
                "      the outputs asked for are still written as they stand, and the exit\n"
@@ -104,6 +105,7 @@ int RunReportCommand(int argc, char** argv) {
   }
 
   SmokeWizard wizard(options->separator);
+  wizard.SetCalculation(CalculateSmokeExhaust);
   if (const std::optional<SmokeWizardMessage> error = wizard.LoadProjectFile(options->project)) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", error->text.c_str());
     return kExitUsageOrFile;

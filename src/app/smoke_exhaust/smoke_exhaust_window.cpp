@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "reports/report_export.h"
+#include "smoke_exhaust/smoke_calculation.h"
 #include "reports/report_viewer.h"
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/fire_load_dialog.h"
@@ -72,6 +73,8 @@ TMDIChildSmkCalk::TMDIChildSmkCalk(QWidget* parent)
     : TaskWindow(TaskKind::SmokeExhaust, parent), wizard_(LocaleDecimalSeparator()) {
   setObjectName(QStringLiteral("MDIChildSmkCalk"));
   setFont(DialogFont());
+  // "Расчет" runs the calculation of the variant and the network.
+  wizard_.SetCalculation(CalculateSmokeExhaust);
   SharedDialogs::Create();
   fire_load_dialog_ = new TFormFireLoad(wizard_.Separator(), this);
 

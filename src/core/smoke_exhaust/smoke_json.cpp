@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/json_writer.h"
+#include "smoke_exhaust/fan_hand_over.h"
 
 namespace loris {
 namespace {
@@ -61,7 +62,9 @@ void WriteInputs(JsonWriter& json, const SmokeProject& p) {
     json.EndObject();
   }
   json.EndArray();
-  Member(json, "FirePower", p.FirePower);
+  // The heat release power is typed for car parks only; the hall
+  // calculation computes it (see the results).
+  if (p.CalcVariant == SmokeVariant::kParking) Member(json, "FirePower", p.FirePower);
   Member(json, "CrdrL", p.CrdrL);
   Member(json, "CrdrA", p.CrdrA);
   Member(json, "DoorA", p.DoorA);
@@ -82,6 +85,56 @@ void WriteInputs(JsonWriter& json, const SmokeProject& p) {
   json.EndObject();
 }
 
+// What the calculation of "Расчет" computed for the project's variant.
+void WriteCalculationResults(JsonWriter& json, const SmokeProject& p) {
+  switch (p.CalcVariant) {
+    case SmokeVariant::kCorridor:
+      Member(json, "EnclArea", p.EnclArea);
+      Member(json, "OpenArea", p.OpenArea);
+      Member(json, "Openness", p.Openness);
+      Member(json, "AirNeed", p.AirNeed);
+      Member(json, "FloorLoad", p.FloorLoad);
+      Member(json, "EnclLoad", p.EnclLoad);
+      Member(json, "CritLoad", p.CritLoad);
+      Member(json, "TMax", p.TMax);
+      Member(json, "TOut", p.TOut);
+      break;
+    case SmokeVariant::kRoom:
+    case SmokeVariant::kGallery:
+      Member(json, "SmokePerimeter", p.SmokePerimeter);
+      Member(json, "SmokeArea", p.SmokeArea);
+      // Sprinklers fix the fire area: no fire diameter then.
+      if (p.AUPT == kAuptNone) Member(json, "FireDiam", p.FireDiam);
+      Member(json, "FireArea", p.FireArea);
+      Member(json, "FirePower", p.FirePower);
+      [[fallthrough]];
+    case SmokeVariant::kParking:
+      Member(json, "FlameH", p.FlameH);
+      Member(json, "TPlume", p.TPlume);
+      Member(json, "CpPlume", p.CpPlume);
+      Member(json, "CpSmoke", p.CpSmoke);
+      Member(json, "HeatTransfer", p.HeatTransfer);
+      break;
+  }
+  Member(json, "GSmoke", p.GSmoke);
+  Member(json, "TSmoke", p.TSmoke);
+  Member(json, "RhoSmoke", p.RhoSmoke);
+  Member(json, "LSmoke", p.LSmoke);
+  if (p.Sections.empty()) return;  // no network, nothing at its top
+  Member(json, "RhoOut", p.RhoOut);
+  Member(json, "RhoIn", p.RhoIn);
+  Member(json, "TSupply", p.TSupply);
+  Member(json, "RhoSupply", p.RhoSupply);
+  Member(json, "RhoTop", p.RhoTop);
+  Member(json, "GTop", p.GTop);
+  Member(json, "EjectLevel", p.EjectLevel);
+  Member(json, "PEject", p.PEject);
+  Member(json, "FanFlow", p.FanFlow);
+  Member(json, "FanPressure", p.FanPressure);
+  Member(json, "GCompensation", p.GCompensation);
+  Member(json, "LCompensation", p.LCompensation);
+}
+
 void WriteResults(JsonWriter& json, const SmokeProject& p, const SmokeComputedValues& computed) {
   json.Key("results");
   json.BeginObject();
@@ -100,10 +153,66 @@ void WriteResults(JsonWriter& json, const SmokeProject& p, const SmokeComputedVa
     }
     Member(json, "MaxFlameSpeed", p.MaxFlameSpeed);
   }
+  if (computed.Calculation) WriteCalculationResults(json, p);
   json.EndObject();
 }
 
-void WriteSections(JsonWriter& json, const SectionList& sections) {
+// The result fields the network calculation fills in a section record.
+void WriteSectionResults(JsonWriter& json, const Ychastok_record& r) {
+  Member(json, "ValveS", r.ValveS);
+  Member(json, "ValveVel", r.ValveVel);
+  Member(json, "ValveDP", r.ValveDP);
+  Member(json, "HDe", r.HDe);
+  Member(json, "HPerim", r.HPerim);
+  Member(json, "HLeakA", r.HLeakA);
+  Member(json, "HLeakB", r.HLeakB);
+  Member(json, "HLambda", r.HLambda);
+  Member(json, "HDP", r.HDP);
+  Member(json, "HLeak", r.HLeak);
+  Member(json, "VDe", r.VDe);
+  Member(json, "VPerim", r.VPerim);
+  Member(json, "VLeakA", r.VLeakA);
+  Member(json, "VLeakB", r.VLeakB);
+  Member(json, "VLambda", r.VLambda);
+  Member(json, "Level", r.Level);
+  Member(json, "PWind", r.PWind);
+  Member(json, "PLee", r.PLee);
+  Member(json, "PIn", r.PIn);
+  Member(json, "PShaft", r.PShaft);
+  Member(json, "LeakSum", r.LeakSum);
+  Member(json, "GShaft", r.GShaft);
+  Member(json, "TShaft", r.TShaft);
+  Member(json, "LShaft", r.LShaft);
+  Member(json, "VShaftVel", r.VShaftVel);
+  Member(json, "LeakSpec", r.LeakSpec);
+  Member(json, "VLeak", r.VLeak);
+  Member(json, "ValveLeak", r.ValveLeak);
+  Member(json, "Leak", r.Leak);
+  Member(json, "RhoShaft", r.RhoShaft);
+  Member(json, "VDP", r.VDP);
+}
+
+// The fan duty of FanHandOver(): only when this wizard's calculation handed
+// it over ("Подбор вентилятора" enabled); else null.
+void WriteFan(JsonWriter& json, const SmokeWizard& wizard) {
+  json.Key("fan");
+  if (!wizard.ComputedValues().Calculation || !wizard.FanSelectionEnabled()) {
+    json.Null();
+    return;
+  }
+  const FanHandOverRecord& fan = FanHandOver();
+  json.BeginObject();
+  json.Key("RoofFan");
+  json.Bool(fan.RoofFan);
+  json.Key("Hot600");
+  json.Bool(fan.Hot600);
+  Member(json, "FanTemp", fan.FanTemp);
+  Member(json, "FanFlow", fan.FanFlow);
+  Member(json, "FanPressure", fan.FanPressure);
+  json.EndObject();
+}
+
+void WriteSections(JsonWriter& json, const SectionList& sections, bool calculated) {
   json.Key("sections");
   json.BeginArray();
   for (const Ychastok_record& r : sections) {
@@ -132,6 +241,7 @@ void WriteSections(JsonWriter& json, const SectionList& sections) {
     json.String(r.VMtrl);
     json.Key("VMtrlCode");
     json.Integer(r.VMtrlCode);
+    if (calculated) WriteSectionResults(json, r);
     json.EndObject();
   }
   json.EndArray();
@@ -163,10 +273,8 @@ std::string SmokeReportJson(const SmokeWizard& wizard,
   }
   WriteInputs(json, p);
   WriteResults(json, p, wizard.ComputedValues());
-  WriteSections(json, p.Sections);
-  // Fan duty comes with the network calculation.
-  json.Key("fan");
-  json.Null();
+  WriteSections(json, p.Sections, wizard.ComputedValues().Calculation);
+  WriteFan(json, wizard);
   json.EndObject();
   return json.Text();
 }

@@ -147,6 +147,48 @@ struct SmokeProject {
   double MeanPsi = 0;        // kg/(m²·s), ψ
   double MaxFlameSpeed = 0;  // m/s, v
 
+  // ---- results of the last calculation ("Расчет"): the room or corridor
+  // calculation, then the network. Overwritten by each calculation, never
+  // saved. Room and Gallery also write FirePower, SmokePerimeter and
+  // SmokeArea above (inputs of Parking, results of the hall calculation).
+  // Room, Gallery, Parking (room_calculation.h):
+  double FireDiam = 0;      // m, d_o, fire diameter (Room, Gallery without sprinklers)
+  double FireArea = 0;      // m², F_o, fire area (Room, Gallery)
+  double FlameH = 0;        // m, Z (z_l for Parking), flame height
+  double TPlume = 0;        // K, T_k, temperature in the convective column
+  double CpPlume = 0;       // kJ/(kg·K), C_pk, specific heat of the column at T_k
+  double CpSmoke = 0;       // kJ/(kg·K), C_psm, specific heat of the layer at T_sm
+  double HeatTransfer = 0;  // kW/(m²·K), α, layer to enclosure at T_sm
+  // Corridor (corridor_calculation.h):
+  double EnclArea = 0;      // m², F_w, area of the enclosing structures
+  double OpenArea = 0;      // m², A_0, total area of the openings
+  double Openness = 0;      // m^(1/2), П, openness of the burning room
+  double AirNeed = 0;       // m³/kg, V_0, specific quantity of air needed
+  double FloorLoad = 0;     // kg/m², g_0, fire load per floor area (wood equivalent)
+  double EnclLoad = 0;      // kg/m², g_k, fire load per area of the enclosure
+  double CritLoad = 0;      // kg/m², g_kкр, critical fire load
+  double TMax = 0;          // K, T_0max, maximum mean volume temperature of the room
+  double TOut = 0;          // K, T_0, gases leaving the burning room
+  // Every variant: the smoke to be removed from the storey on fire.
+  double GSmoke = 0;        // kg/s, G_ПГ (G_k), mass flow of the smoke
+  double TSmoke = 0;        // K, T_sm, mean temperature of the smoke layer
+  double RhoSmoke = 0;      // kg/m³, ρ_ПГ, mean density of the smoke
+  double LSmoke = 0;        // m³/h, L_ПГ, volume flow of the smoke
+  // Network and fan duty (network_calculation.h); the per-section results
+  // are in the records of Sections.
+  double RhoOut = 0;         // kg/m³, ρ_Н, outside air
+  double RhoIn = 0;          // kg/m³, ρ_В, inside air before the fire
+  double TSupply = 0;        // K, T_П, supply air
+  double RhoSupply = 0;      // kg/m³, ρ_П, supply air
+  double RhoTop = 0;         // kg/m³, ρ_N, gas at the ejection level
+  double GTop = 0;           // kg/s, G_Ш, mass flow at the top of the network
+  double EjectLevel = 0;     // m, h_выбр, ejection level
+  double PEject = 0;         // Pa, P_выбр, pressure of the ejection part
+  double FanFlow = 0;        // m³/h, L_вент, fan volume flow
+  double FanPressure = 0;    // Pa, P_вент, fan pressure
+  double GCompensation = 0;  // kg/s, G_a, compensating air supply
+  double LCompensation = 0;  // m³/h, L_a, compensating air supply
+
   // ---- the wizard's edits and choices
   SmokeEditTexts Edits;
   SmokeChoices Choices;

@@ -154,6 +154,7 @@ std::optional<SmokeWizardMessage> SmokeWizard::Next() {
 
   if (!message && page_ == 4 && calculation_) {
     const SmokeCalculationOutcome outcome = calculation_(project_, report_, separator_);
+    computed_.Calculation = true;
     report_.Show();
     fan_selection_enabled_ = outcome.succeeded;
     message = outcome.message;

@@ -94,6 +94,9 @@ struct SmokeComputedValues {
   bool SmokeK = false;
   bool FireDevTime = false;
   bool FireLoadTotals = false;  // TotalMass, SumMQ, MeanQ, MeanPsi, MaxFlameSpeed
+  // The calculation of "Расчет" ran: the results of the variant and of the
+  // network (and the section results) are on the project.
+  bool Calculation = false;
 };
 
 class SmokeWizard {
@@ -138,9 +141,10 @@ class SmokeWizard {
 
   const SmokeReport& Report() const { return report_; }
 
-  // The calculation of "Расчет" plugs in here. Without one, "Расчет" lists
-  // the inputs of all four pages and stops: nothing is calculated and
-  // "Подбор вентилятора" stays disabled.
+  // The calculation of "Расчет" plugs in here (CalculateSmokeExhaust of
+  // smoke_calculation.h for the window and the command line). Without one,
+  // "Расчет" lists the inputs of all four pages and stops: nothing is
+  // calculated and "Подбор вентилятора" stays disabled.
   void SetCalculation(SmokeCalculation calculation) { calculation_ = std::move(calculation); }
 
   // ---- project files

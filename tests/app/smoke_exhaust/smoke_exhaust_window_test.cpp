@@ -30,6 +30,7 @@
 #include "smoke_exhaust/fire_load_dialog.h"
 #include "smoke_exhaust/section_dialog.h"
 #include "smoke_exhaust/shared_dialogs.h"
+#include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
 #include "smoke_exhaust/smoke_page_corridor.h"
 #include "smoke_exhaust/smoke_page_fire_load.h"
@@ -51,6 +52,7 @@ class SmokeExhaustWindowTest : public QObject {
 
   void newWindowShowsWhatCoreHolds();
   void defaultCorridorWalksToNetworkPage();
+  void calculationCompletesTheReport();
   void variantDecidesWhatThePagesShow_data();
   void variantDecidesWhatThePagesShow();
   void roomMinimumLayerWarning_data();
@@ -226,6 +228,33 @@ void SmokeExhaustWindowTest::defaultCorridorWalksToNetworkPage() {
   QCOMPARE(window->PageControl->currentWidget(), window->tshRoom);
   QVERIFY(!window->bBack->isEnabled());
   QCOMPARE(window->Report->RtfBytes(), shown);
+}
+
+void SmokeExhaustWindowTest::calculationCompletesTheReport() {
+  Watchdog watchdog;
+  auto window = NewWindow();
+  QVERIFY(window);
+  NextPages(*window, 3);
+  AddSections(*window, 2, QStringLiteral("Этаж"), QStringLiteral("5"));
+  {
+    BoxAnswer boxes;
+    Click(window->bNext);
+    QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
+  }
+  QCOMPARE(window->PageControl->currentWidget(), window->tshNetwork);
+  const QString shown = window->Report->toPlainText();
+  QVERIFY(shown.contains(QStringLiteral("РАСЧЕТНЫЕ ВЕЛИЧИНЫ")));
+
+  // The same project in core, calculated: the window shows exactly its report.
+  SmokeWizard reference(',');
+  reference.SetCalculation(CalculateSmokeExhaust);
+  for (int i = 0; i < 3; ++i) QVERIFY(!reference.Next());
+  reference.Project().Sections = window->Wizard().Project().Sections;
+  QVERIFY(!reference.Next());
+  QVERIFY(reference.State().fan_selection_enabled);
+  QCOMPARE(window->Report->RtfBytes(), CoreReport(reference));
+  // No fan selection window exists yet: the button stays disabled.
+  QVERIFY(!window->bFanSelect->isEnabled());
 }
 
 void SmokeExhaustWindowTest::variantDecidesWhatThePagesShow_data() {

@@ -1,0 +1,43 @@
+#include "smoke_exhaust/smoke_calculation.h"
+
+#include <string>
+
+#include "smoke_exhaust/corridor_calculation.h"
+#include "smoke_exhaust/network_calculation.h"
+#include "smoke_exhaust/room_calculation.h"
+
+namespace loris {
+
+SmokeCalculationOutcome CalculateSmokeExhaust(SmokeProject& project, SmokeReport& report,
+                                              char separator) {
+  RtfDocument& formula = report.FormulaBuffer();
+  switch (project.CalcVariant) {
+    case SmokeVariant::kCorridor:
+      CalcCorridor(project, formula, separator);
+      break;
+    case SmokeVariant::kParking:
+      CalcParking(project, formula, separator);
+      break;
+    case SmokeVariant::kRoom:
+    case SmokeVariant::kGallery:
+      CalcHall(project, formula, separator);
+      break;
+  }
+  SmokeCalculationOutcome outcome;
+  switch (CalcNetwork(project, formula, separator)) {
+    case NetworkOutcome::kHandedOver:
+      outcome.succeeded = true;
+      break;
+    case NetworkOutcome::kNoSections:
+      outcome.message = SmokeWizardMessage{SmokeWizardMessage::Severity::kWarning,
+                                           std::string(kNoSectionsMessage)};
+      break;
+    case NetworkOutcome::kNotFinite:
+      outcome.message = SmokeWizardMessage{SmokeWizardMessage::Severity::kError,
+                                           std::string(kFanDutyNotFiniteMessage)};
+      break;
+  }
+  return outcome;
+}
+
+}  // namespace loris

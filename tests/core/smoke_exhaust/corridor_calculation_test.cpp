@@ -1,0 +1,566 @@
+#include "smoke_exhaust/corridor_calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "calculation_fixtures.h"
+#include "common/number_format.h"
+#include "reports/rtf_document.h"
+#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/network_calculation.h"
+#include "smoke_exhaust/smoke_calculation.h"
+#include "smoke_exhaust/smoke_report.h"
+
+namespace loris {
+namespace {
+
+using testing_calc::AcceptedProject;
+using testing_calc::Contains;
+using testing_calc::ParLines;
+using testing_calc::Raw;
+using testing_calc::WorkedSections;
+
+std::string RunCorridor(SmokeProject& p, char separator = ',') {
+  RtfDocument formula;
+  CalcCorridor(p, formula, separator);
+  return formula.Bytes();
+}
+
+// The worked example: V = 78 m³ (5 x 4 x 3.9 m), F_f = 20 m², one opening
+// 1 x 2.1 m, 500 kg of furniture (Q_н = 7200 MJ), t_r = 20 °C, l_c = 30 m,
+// A_c = 90 m², A_d = 2 m², H_d = 2 m, h_sm = 2.5 m, public building.
+TEST(CalcCorridor, WorkedExample) {
+  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor);
+  FanHandOver().RoofFan = false;
+  RunCorridor(p);
+  EXPECT_NEAR(p.EnclArea, 109.53, 0.005);
+  EXPECT_DOUBLE_EQ(p.OpenArea, 2.1);
+  EXPECT_NEAR(p.Openness, 0.1667, 0.00005);
+  EXPECT_DOUBLE_EQ(p.AirNeed, 3.7872);
+  EXPECT_NEAR(p.FloorLoad, 26.087, 0.0005);
+  EXPECT_NEAR(p.EnclLoad, 4.856, 0.0005);
+  EXPECT_NEAR(p.CritLoad, 6.474, 0.0005);
+  EXPECT_NEAR(p.TMax, 808.97, 0.005);
+  EXPECT_NEAR(p.TOut, 647.17, 0.005);
+  EXPECT_NEAR(p.TSmoke, 395.13, 0.005);
+  EXPECT_NEAR(p.GSmoke, 3.3941, 0.00005);
+  EXPECT_NEAR(p.RhoSmoke, 0.8934, 0.00005);
+  EXPECT_NEAR(p.LSmoke, 13677, 0.5);
+  EXPECT_DOUBLE_EQ(p.GSmoke, 1.2 * 2 * std::sqrt(2.0));
+  EXPECT_TRUE(FanHandOver().RoofFan);
+}
+
+// ---- the whole report of the worked Corridor project, line by line
+
+// The corridor part, with the values as the worked example prints them.
+std::string ExpectedCorridorPart() {
+  return Raw("\\par\\par\\b Площадь ограждающих конструкций"
+             "\\par F\\sub w\\nosupersub\\b0  = 6 \\u8729? V\\super 2/3\\nosupersub  = "
+             "6 \\u8729? 78\\super 2/3\\nosupersub  = \\b 109,53 м\\super 2\\nosupersub "
+             "\\par\\par\\b ") +
+         // The two words of this line have every character escaped.
+         "\\'d1\\'f3\\'ec\\'ec\\'e0\\'f0\\'ed\\'e0\\'ff\\'20\\'ef\\'eb\\'ee\\'f9\\'e0\\'e4\\'fc"
+         "\\'20\\'ef\\'f0\\'ee\\'e5\\'ec\\'ee\\'e2" +
+         Raw("\\par A\\sub 0\\nosupersub\\b0  = \\f1\\fs24\\u8721?\\f0\\fs20 "
+             "(A\\sub i\\nosupersub\\ \\u8729? H\\sub i\\nosupersub\\) = \\b 2,1") +
+         "\\'20\\'ec" +
+         Raw("\\super 2\\nosupersub "
+             "\\par\\par\\b Проемность помещения (объем < 1000 м\\super 3\\nosupersub )"
+             "\\par П\\b0  = \\f1\\fs24\\u8721?\\f0\\fs20 "
+             "(A\\sub i\\nosupersub\\ \\u8729? H\\sub i\\nosupersub\\super 3/2\\nosupersub ) / "
+             "V\\super 2/3\\nosupersub\\ = \\b 0,16 м\\super 1/2\\nosupersub "
+             "\\par\\par\\b Суммарная масса горючих веществ"
+             "\\par m\\sub 0\\nosupersub\\b0  = \\f1\\fs24\\u8721?\\f0\\fs20 "
+             "m\\sub i\\nosupersub\\ = \\b 500 кг"
+             "\\par\\par\\b Суммарная низшая теплота сгорания"
+             "\\par Q\\sub н\\nosupersub\\b0  = \\f1\\fs24\\u8721?\\f0\\fs20 "
+             "(m\\sub i\\nosupersub\\ \\u8729? Q\\sub нi\\nosupersub ) = \\b 7200 МДж"
+             "\\par\\par\\b Средняя низшая теплота сгорания"
+             "\\par Q\\sub нср\\nosupersub\\b0  = Q\\sub н\\nosupersub  / "
+             "\\f1\\fs24\\u8721?\\f0\\fs20 m\\sub i\\nosupersub  = 7200 / 500 = \\b 14,4 МДж/кг"
+             "\\par\\par\\b Необходимое удельное количество воздуха"
+             "\\par V\\sub 0\\nosupersub\\b0  = 0,263 \\u8729? Q\\sub нср\\nosupersub  = "
+             "0,263 \\u8729? 14,4 = \\b 3,78 м\\super 3\\nosupersub /кг"
+             "\\par\\par\\b Температура воздуха в помещении"
+             "\\par T\\sub r\\nosupersub\\b0  = t\\sub a\\nosupersub  + 273 = 20 + 273 = \\b 293 °K"
+             "\\par\\par\\b Удельная пожарная нагрузка в помещении, приведенная к площади пола"
+             "\\par g\\sub 0\\nosupersub\\b0  = Q\\sub н\\nosupersub  / (Q\\sub нд\\nosupersub  "
+             "\\u8729? F\\sub f\\nosupersub ) = 7200 / (13,8 \\u8729? 20) = "
+             "\\b 26,08 кг/м\\super 2\\nosupersub "
+             "\\par\\par\\b Удельная пожарная нагрузка в помещении, приведенная к площади "
+             "ограждений"
+             "\\par g\\sub k\\nosupersub\\b0  = Q\\sub н\\nosupersub  / (Q\\sub нд\\nosupersub  "
+             "\\u8729? (F\\sub w\\nosupersub  - A\\sub 0\\nosupersub )) = "
+             "7200 / (13,8 \\u8729? (109,53 - 2,1)) = \\b 4,85 кг/м\\super 2\\nosupersub "
+             "\\par\\par\\b Критическая пожарная нагрузка в помещении"
+             "\\par g\\sub kкр\\nosupersub\\b0  = 4500 \\u8729? П\\super 3\\nosupersub  / "
+             "(1 + 500 \\u8729? П\\super 3\\nosupersub ) + "
+             "V\\super 1/3\\nosupersub  / (6 \\u8729? V\\sub 0\\nosupersub ) =\\par\\tab "
+             "4500 \\u8729? 0,16\\super 3\\nosupersub  / (1 + 500 \\u8729? 0,16\\super "
+             "3\\nosupersub ) + "
+             "78\\super 1/3\\nosupersub  / (6 \\u8729? 3,78) = \\b 6,47 кг/м\\super 2\\nosupersub "
+             "\\par\\par\\b Пожарная нагрузка, приведенная к площади ограждений, ниже критической"
+             "\\par\\tab =>  пожар, регулируемый нагрузкой"
+             "\\par\\par\\b Максимальная среднеобъёмная температура"
+             "\\par T\\sub 0max\\nosupersub\\b0  = T\\sub r\\nosupersub  + "
+             "224 \\u8729? g\\sub k\\nosupersub\\super 0.528\\nosupersub  =\\par\\tab "
+             "293 + 224 \\u8729? 4,85\\super 0.528\\nosupersub  = \\b 809 °K"
+             "\\par\\par\\b Температура в потоке газов, поступающих из горящего помещения"
+             "\\par T\\sub 0\\nosupersub\\b0  = 0,8 \\u8729? T\\sub 0max\\nosupersub  = "
+             "0,8 \\u8729? 809 = \\b 647 °K"
+             "\\par\\par\\b Средняя температура дымового слоя в коридоре"
+             "\\par T\\sub sm\\nosupersub\\b0  = T\\sub r\\nosupersub  + 1,22 \\u8729? "
+             "(T\\sub 0\\nosupersub  - T\\sub r\\nosupersub ) \\u8729? "
+             "(2 \\u8729? h\\sub sm\\nosupersub  + A\\sub c\\nosupersub  / l\\sub c\\nosupersub ) "
+             "/ "
+             "l\\sub c\\nosupersub  \\u8729? "
+             "\\par\\tab (1 - exp(-0.58 \\u8729? l\\sub c\\nosupersub  / "
+             "(2 \\u8729? h\\sub sm\\nosupersub  + A\\sub c\\nosupersub  / l\\sub c\\nosupersub "
+             "))) "
+             "=\\par\\tab "
+             "293 + 1,22 \\u8729? (647 - 293) \\u8729? (2 \\u8729? 2,5 + 90 / 30) / 30 \\u8729?"
+             "\\par\\tab (1 - exp(-0.58 \\u8729? 30 / (2 \\u8729? 2,5 + 90 / 30))) = \\b 395 °K"
+             "\\par\\par\\b Массовый расход продуктов горения, удаляемых из коридора"
+             "\\par G\\sub ПГ\\nosupersub\\b0  = k\\sub sm\\nosupersub  \\u8729? "
+             "A\\sub d\\nosupersub  \\u8729? H\\sub d\\nosupersub\\super 1/2\\nosupersub  = "
+             "1,2 \\u8729? 2 \\u8729? 2\\super 1/2\\nosupersub  = \\b 3,39 кг/с"
+             "\\par\\par\\b Средняя плотность продуктов горения, удаляемых из коридора"
+             "\\par \\u0961?\\sub ПГ\\nosupersub\\b0  = 353 / T\\sub sm\\nosupersub  = "
+             "353 / 395 = \\b 0,89 кг/м\\super 3\\nosupersub "
+             "\\par\\par\\b Объемный расход продуктов горения, удаляемых из коридора"
+             "\\par L\\sub ПГ\\nosupersub\\b0  = G\\sub ПГ\\nosupersub  / "
+             "\\u0961?\\sub ПГ\\nosupersub  \\u8729? 3600 = 3,39 / 0,89 \\u8729? 3600 = "
+             "\\b 13677 м\\super 3\\nosupersub /час");
+}
+
+// The network part, assembled piece by piece from the wording of each line;
+// the numbers are those of the records in the formats each line prescribes.
+class NetworkLines {
+ public:
+  NetworkLines(const SmokeProject& p, char separator) : p_(p), sep_(separator) {}
+
+  std::string Build() {
+    const double t_out = p_.OutAirTemp;
+    const double t_in = p_.AirTemp;
+    Add("\\par\\par\\b Температура наружного воздуха"
+        "\\par T\\sub Н\\nosupersub\\b0  = t\\sub Н\\nosupersub  + 273 = \\b " +
+        C2(t_out) + " °K");
+    Add("\\par\\par\\b Температура внутреннего воздуха до начала пожара"
+        "\\par T\\sub В\\nosupersub\\b0  = T\\sub r\\nosupersub  = \\b " +
+        C2(t_in) + " °K");
+    Add("\\par\\par\\b Плотность наружного воздуха"
+        "\\par \\u0961?\\sub Н\\nosupersub\\b0  = 353 / T\\sub Н\\nosupersub  = \\b " +
+        C2(p_.RhoOut) + " кг/м\\super 3\\nosupersub ");
+    Add("\\par\\par\\b Плотность внутреннего воздуха до начала пожара"
+        "\\par \\u0961?\\sub В\\nosupersub\\b0  = 353 / T\\sub В\\nosupersub  = \\b " +
+        C2(p_.RhoIn) + " кг/м\\super 3\\nosupersub ");
+    Add("\\par\\par\\b Температура приточного воздуха"
+        "\\par T\\sub П\\nosupersub\\b0  = (T\\sub Н\\nosupersub  + T\\sub В\\nosupersub ) / 2 = "
+        "\\b " +
+        C2(p_.TSupply) + " °K");
+    Add("\\par\\par\\b Плотность приточного воздуха"
+        "\\par \\u0961?\\sub П\\nosupersub\\b0  = 353 / T\\sub П\\nosupersub  = \\b " +
+        C2(p_.RhoSupply) + " кг/м\\super 3\\nosupersub ");
+    const int n = static_cast<int>(p_.Sections.size());
+    Add("\\par\\par\\b Участки сети вытяжной противодымной вентиляции (всего " + std::to_string(n) +
+        ")\\b0 ");
+    for (int i = 0; i < n; ++i) Section(i, n);
+    Top();
+    Add("\\par\\par }");
+    return out_;
+  }
+
+ private:
+  std::string C2(double v) const { return Cut2(v, sep_); }
+  std::string C4(double v) const { return Cut4(v, sep_); }
+  std::string F6(double v) const { return Fixed6(v, sep_); }
+  static std::string I(double v) { return FormatRoundedInteger(v); }
+  void Add(const std::string& fragments) { out_ += Raw(fragments); }
+
+  void Section(int i, int n) {
+    const Ychastok_record& r = p_.Sections[static_cast<std::size_t>(i)];
+    const bool first = i == 0;
+    const bool last = i == n - 1;
+    const std::string number = std::to_string(i + 1);
+    Add("\\par\\b Участок " + number + (r.Storey.empty() ? "" : " - " + r.Storey) + ":\\b0 ");
+    if (first) {
+      Add("\\par\\b     Скорость продуктов горения в клапане"
+          "\\par     V\\sub кл\\nosupersub\\b0  = G\\sub ПГ\\nosupersub  / (F\\sub кл\\nosupersub  "
+          "\\u8729? \\u0961?\\sub ПГ\\nosupersub ) = " +
+          C2(p_.GSmoke) + " / (" + C2(r.ValveA) + " \\u8729? " + C2(p_.RhoSmoke) + ") = \\b " +
+          C2(r.ValveVel) + " м/с");
+      Add("\\par\\b     Потери давления в открытом клапане"
+          "\\par     \\u0916?P\\sub кл\\nosupersub\\b0  = 1 / 2 \\u8729? \\u0950?\\sub "
+          "кл\\nosupersub  "
+          "\\u8729? V\\sub кл\\nosupersub\\super 2\\nosupersub  \\u8729? \\u0961?\\sub "
+          "ПГ\\nosupersub  = "
+          "1 / 2 \\u8729? " +
+          C2(r.ValveZ) + " \\u8729? " + C2(r.ValveVel) + "\\super 2\\nosupersub  \\u8729? " +
+          C2(p_.RhoSmoke) + " = \\b " + C2(r.ValveDP) + " Па");
+    }
+    const std::string hsym =
+        last ? "h\\sub выброс\\nosupersub " : "h\\sub " + number + "\\nosupersub ";
+    const std::string stack =
+        "V\\sub В\\nosupersub\\super 2\\nosupersub  - 9,81 \\u8729? " + hsym +
+        " \\u8729? (\\u0961?\\sub Н\\nosupersub  - \\u0961?\\sub П\\nosupersub ) =";
+    const std::string values = C2(p_.RhoOut) + " \\u8729? " + C2(p_.WindSpeed) +
+                               "\\super 2\\nosupersub  - 9,81 \\u8729? " + C2(r.Level) +
+                               " \\u8729? (" + C2(p_.RhoOut) + " - " + C2(p_.RhoSupply) +
+                               ") = \\b ";
+    Add(std::string(last ? "\\par\\b     Наружное давление на наветренном фасаде на уровне выброса"
+                           "\\par     P\\sub НН.В\\nosupersub\\b0  = 0,4 \\u8729? \\u0961?\\sub "
+                           "Н\\nosupersub  \\u8729? "
+                         : "\\par\\b     Давление снаружи здания с наветренной стороны"
+                           "\\par     P\\sub НН\\nosupersub\\b0  = 0,4 \\u8729? \\u0961?\\sub "
+                           "Н\\nosupersub  \\u8729? ") +
+        stack + "\\par\\tab 0,4 \\u8729? " + values + C2(r.PWind) + " Па");
+    if (!last) {
+      Add("\\par\\b     Давление снаружи здания с заветренной стороны"
+          "\\par     P\\sub НЗ\\nosupersub\\b0  = -0,3 \\u8729? \\u0961?\\sub Н\\nosupersub  "
+          "\\u8729? " +
+          stack + "\\par\\tab -0,3 \\u8729? " + values + C2(r.PLee) + " Па");
+      Add("\\par\\b     Давление внутри здания"
+          "\\par     P\\sub В\\nosupersub\\b0  = (P\\sub НН\\nosupersub  + P\\sub НЗ\\nosupersub ) "
+          "/ 2 = (" +
+          C2(r.PWind) + " + " + C2(r.PLee) + ") / 2 = \\b " + C2(r.PIn) + " Па");
+    }
+    Add(std::string(last ? "\\par\\b     Потери давления в горизонтальном воздуховоде от шахты до "
+                           "вентилятора"
+                           "\\par     \\u0916?P\\sub сети\\nosupersub\\b0  = "
+                         : "\\par\\b     Потери давления трения горизонтального участка"
+                           "\\par     \\u0916?P\\sub ВВ\\nosupersub\\b0  = ") +
+        "0,5 \\u8729? \\u0961?\\sub ПГ\\nosupersub  \\u8729? "
+        "(G\\sub ПГ\\nosupersub  / F\\sub ВВ\\nosupersub )\\super 2\\nosupersub  \\u8729? "
+        "(\\u0955?\\sub ВВ\\nosupersub  \\u8729? L\\sub ВВ\\nosupersub  / D\\sub ЭВВ\\nosupersub  "
+        "+ "
+        "\\u0950?\\sub ВВ\\nosupersub ) =\\par\\tab 0,5 \\u8729? " +
+        C2(p_.RhoSmoke) + " \\u8729? (" + C2(p_.GSmoke) + " / " + C2(r.HF) +
+        ")\\super 2\\nosupersub  \\u8729? (" + C2(r.HLambda) + " \\u8729? " + C2(r.HL) + " / " +
+        C2(r.HDe) + " + " + C2(r.HZ) + ") = \\b " + C2(r.HDP) + " Па");
+    std::string shaft = last
+                            ? "\\par\\b     Давление в шахте ДУ на уровне верхнего дымового клапана"
+                              "\\par     P\\sub ШN\\nosupersub\\b0  = "
+                            : "\\par\\b     Давление в шахте\\par     P\\sub Ш\\nosupersub\\b0  = ";
+    if (first) {
+      shaft +=
+          "P\\sub НН\\nosupersub  - \\u0916?P\\sub кл\\nosupersub  - \\u0916?P\\sub ВВ\\nosupersub "
+          " = " +
+          C2(r.PWind) + " - " + C2(r.ValveDP) + " - " + C2(r.HDP);
+    } else {
+      const Ychastok_record& below = p_.Sections[static_cast<std::size_t>(i - 1)];
+      shaft +=
+          "P\\sub Ш(i-1)\\nosupersub  - \\u0916?P\\sub Ш(i-1)\\nosupersub  = " + C2(below.PShaft) +
+          " - " + C2(below.VDP);
+    }
+    Add(shaft + " = \\b " + C2(r.PShaft) + " Па");
+    Add("\\par\\b     Удельные подсосы воздуховода"
+        "\\par     G\\sub фШуд\\nosupersub\\b0  = \\u0961?\\sub В\\nosupersub  / "
+        "3600 \\u8729? a \\u8729? (P\\sub В\\nosupersub  - P\\sub Ш\\nosupersub )\\super "
+        "b\\nosupersub  = " +
+        C2(p_.RhoIn) + " / 3600 \\u8729? " + C4(r.VLeakA) + " \\u8729? (" + C2(r.PIn) + " - " +
+        C2(r.PShaft) + ")\\super " + C2(r.VLeakB) + "\\nosupersub  = \\b " + F6(r.LeakSpec) +
+        " кг/с/м\\super 2\\nosupersub ");
+    Add("\\par\\b     Подсосы воздуховода"
+        "\\par     G\\sub фШ\\nosupersub\\b0  = G\\sub фШуд\\nosupersub  \\u8729? S\\sub "
+        "Ш\\nosupersub  = " +
+        F6(r.LeakSpec) + " \\u8729? " + C2(std::numbers::pi * r.VDe * r.VL) + " = \\b " +
+        F6(r.VLeak) + " кг/с");
+    if (r.HF > 0 && r.HL > 0) {
+      Add("\\par\\b     Подсосы горизонтального участка"
+          "\\par     G\\sub фВВ\\nosupersub\\b0  = \\u0961?\\sub В\\nosupersub  / "
+          "3600 \\u8729? a \\u8729? (P\\sub В\\nosupersub  - P\\sub Ш\\nosupersub )\\super "
+          "b\\nosupersub  \\u8729? "
+          "S\\sub ВВ\\nosupersub  =\\par\\tab " +
+          C2(p_.RhoIn) + " / 3600 \\u8729? " + C4(r.HLeakA) + " \\u8729? (" + C2(r.PIn) + " - " +
+          C2(r.PShaft) + ")\\super " + C2(r.HLeakB) + "\\nosupersub  \\u8729? " +
+          C2(std::numbers::pi * r.HDe * r.HL) + " = \\b " + F6(r.HLeak) + " кг/с");
+    }
+    if (!first && !last) {
+      Add("\\par\\b     Подсосы закрытого клапана"
+          "\\par     G\\sub фКЛ\\nosupersub\\b0  = F\\sub КЛ\\nosupersub  \\u8729? "
+          "\\u8730?((P\\sub В\\nosupersub  - P\\sub Ш\\nosupersub ) / S\\sub КЛ\\nosupersub ) = " +
+          C2(r.ValveA) + " \\u8729? \\u8730?((" + C2(r.PIn) + " - " + C2(r.PShaft) + ") / " +
+          C2(r.ValveS) + ") = \\b " + F6(r.ValveLeak) + " кг/с");
+    }
+    Add("\\par\\b     Суммарные подсосы участка"
+        "\\par     G\\sub ф\\nosupersub\\b0  = G\\sub фШ\\nosupersub  + G\\sub фВВ\\nosupersub  + "
+        "G\\sub фКЛ\\nosupersub  = " +
+        F6(r.VLeak) + " + " + F6(r.HLeak) + " + " + F6(r.ValveLeak) + " = \\b " + F6(r.Leak) +
+        " кг/с");
+    Add("\\par\\b     Суммарные подсосы "
+        "\\par     G\\sub a\\nosupersub\\b0  = \\u8721?G\\sub фj\\nosupersub  = \\b " +
+        F6(r.LeakSum) + " кг/с");
+    Add("\\par\\b     Расход продуктов горения с учетом подсосов"
+        "\\par     G\\sub Ш\\nosupersub\\b0  = G\\sub ПГ\\nosupersub  + G\\sub a\\nosupersub  = " +
+        C2(p_.GSmoke) + " + " + F6(r.LeakSum) + " = \\b " + F6(r.GShaft) + " кг/с");
+    Add("\\par\\b     Температура продуктов горения на участке шахты"
+        "\\par     T\\sub Ш\\nosupersub\\b0  = (T\\sub В\\nosupersub  \\u8729? G\\sub "
+        "a\\nosupersub  + "
+        "T\\sub sm\\nosupersub  \\u8729? G\\sub ПГ\\nosupersub ) / (G\\sub ПГ\\nosupersub  + "
+        "G\\sub a\\nosupersub ) =\\par\\tab (" +
+        C2(p_.AirTemp) + " \\u8729? " + F6(r.LeakSum) + " + " + C2(p_.TSmoke) + " \\u8729? " +
+        C2(p_.GSmoke) + ") / (" + C2(p_.GSmoke) + " + " + F6(r.LeakSum) + ") = \\b " +
+        C2(r.TShaft) + " °K");
+    Add(std::string(last ? "\\par\\b     Плотность продуктов горения на уровне выброса"
+                           "\\par     \\u0961?\\sub N\\nosupersub\\b0  = "
+                         : "\\par\\b     Плотность продуктов горения"
+                           "\\par     \\u0961?\\sub ПГ\\nosupersub\\b0  = ") +
+        "353 / T\\sub Ш\\nosupersub  = 353 / " + C2(r.TShaft) + " = \\b " + C2(r.RhoShaft) +
+        " кг/м\\super 3\\nosupersub ");
+    Add(std::string("\\par\\b     Объемный расход продуктов горения"
+                    "\\par     L\\sub ПГ\\nosupersub\\b0  = G\\sub Ш\\nosupersub  / ") +
+        (last ? "\\u0961?\\sub N\\nosupersub  \\u8729? 3600 = "
+              : "\\u0961?\\sub ПГ\\nosupersub  \\u8729? 3600 = ") +
+        F6(r.GShaft) + " / " + C2(r.RhoShaft) + " \\u8729? 3600 = \\b " + I(r.LShaft) +
+        " м\\super 3\\nosupersub /час");
+    if (!last) {
+      Add("\\par\\b     Скорость продуктов горения в вертикальном участке"
+          "\\par     V\\sub Ш\\nosupersub\\b0  = G\\sub Ш\\nosupersub  / "
+          "(\\u0961?\\sub ПГ\\nosupersub  \\u8729? F\\sub Ш\\nosupersub ) = " +
+          C2(r.GShaft) + " / (" + C2(r.RhoShaft) + " \\u8729? " + C2(r.VF) + ") = \\b " +
+          C2(r.VShaftVel) + " м/с");
+      Add("\\par\\b     Потери давления трения вертикального участка"
+          "\\par     \\u0916?P\\sub Ш\\nosupersub\\b0  = 0,5 \\u8729? \\u0961?\\sub ПГ\\nosupersub "
+          " \\u8729? "
+          "V\\sub Ш\\nosupersub\\super 2\\nosupersub  \\u8729? (\\u0955?\\sub Ш\\nosupersub  "
+          "\\u8729? "
+          "L\\sub Ш\\nosupersub  / D\\sub ЭШ\\nosupersub  + \\u0950?\\sub Ш\\nosupersub ) ="
+          "\\par\\tab 0,5 \\u8729? " +
+          C2(r.RhoShaft) + " \\u8729? " + C2(r.VShaftVel) + "\\super 2\\nosupersub  \\u8729? (" +
+          C2(r.VLambda) + " \\u8729? " + C2(r.VL) + " / " + C2(r.VDe) + " + " + C2(r.VZ) +
+          ") = \\b " + C2(r.VDP) + " Па");
+    }
+  }
+
+  void Top() {
+    const Ychastok_record& top = p_.Sections.back();
+    Add("\\par\\par\\b Давление вертикального участка выброса"
+        "\\par P\\sub выбр\\nosupersub\\b0  = P\\sub НН.В\\nosupersub  + "
+        "g \\u8729? h\\sub выбр\\nosupersub  \\u8729? (\\u0961?\\sub N\\nosupersub  - "
+        "\\u0961?\\sub П\\nosupersub ) = " +
+        C2(top.PWind) + " + 9.807 \\u8729? " + C2(p_.EjectLevel) + " \\u8729? (" + C2(p_.RhoTop) +
+        " - " + C2(p_.RhoSupply) + ") = \\b " + I(p_.PEject) + " Па");
+    Add("\\par\\par\\b\\ul Давление вентилятора\\ul0"
+        "\\par P\\sub вент\\nosupersub\\b0  = |P\\sub ШN\\nosupersub  - P\\sub выбр\\nosupersub | "
+        "+ "
+        "\\u0916?P\\sub сети\\nosupersub  = |" +
+        C2(top.PShaft) + " - " + C2(p_.PEject) + "| + " + C2(top.HDP) + " = \\b " +
+        I(p_.FanPressure) + " Па");
+    Add("\\par\\par\\b\\ul Объемный расход продуктов горения\\ul0"
+        "\\par L\\sub вент\\nosupersub\\b0  = G\\sub Ш\\nosupersub  / "
+        "\\u0961?\\sub N\\nosupersub  \\u8729? 3600 = " +
+        F6(p_.GTop) + " / " + C2(p_.RhoTop) + " \\u8729? 3600 = \\b " + I(p_.FanFlow) +
+        " м\\super 3\\nosupersub /час");
+    Add("\\par\\par\\b\\ul Компенсирующая подача воздуха\\ul0"
+        "\\par G\\sub a\\nosupersub\\b0  = G\\sub Ш\\nosupersub  / (1 - n) = " +
+        F6(p_.GTop) + " / (1 + 0,3) = \\b " + F6(p_.GCompensation) + " кг/с");
+    Add("\\par\\b \\par L\\sub a\\nosupersub\\b0  = G\\sub a\\nosupersub  / "
+        "\\u0961?\\sub Н\\nosupersub  \\u8729? 3600 = " +
+        F6(p_.GCompensation) + " / " + C2(p_.RhoOut) + " \\u8729? 3600 = \\b " +
+        I(p_.LCompensation) + " м\\super 3\\nosupersub /час");
+  }
+
+  const SmokeProject& p_;
+  char sep_;
+  std::string out_;
+};
+
+TEST(CalcCorridor, WorkedReportLineByLine) {
+  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor);
+  SmokeReport report;
+  const SmokeCalculationOutcome outcome = CalculateSmokeExhaust(p, report, ',');
+  ASSERT_TRUE(outcome.succeeded);
+  ASSERT_FALSE(outcome.message.has_value());
+
+  RtfDocument start;
+  RTFBegin(start);
+  RTFAddSection(start, "РАСЧЕТНЫЕ ВЕЛИЧИНЫ", RtfSectionText::kHex);
+  AddRoomGeometryBlock(start, p, ',');
+  const std::string expected =
+      start.Bytes() + ExpectedCorridorPart() + NetworkLines(p, ',').Build();
+  const std::string& bytes = report.FormulaBuffer().Bytes();
+  EXPECT_EQ(ParLines(bytes), ParLines(expected));
+  EXPECT_EQ(bytes, expected);
+
+  // The values the worked example prints, where they stand.
+  for (const char* line : {
+           "\\par     V\\sub кл\\nosupersub\\b0  = G\\sub ПГ\\nosupersub  / (F\\sub кл\\nosupersub "
+           " "
+           "\\u8729? \\u0961?\\sub ПГ\\nosupersub ) = 3,39 / (0,45 \\u8729? 0,89) = \\b 8,38 м/с",
+           "1 / 2 \\u8729? 1,8 \\u8729? 8,38\\super 2\\nosupersub  \\u8729? 0,89 = \\b 56,55 Па",
+           "= 11,33 - 56,55 - 14,02 = \\b -59,24 Па",
+           "\\par\\b Участок 2 - 2 этаж:\\b0 ",
+           "F\\sub КЛ\\nosupersub  \\u8729? \\u8730?((P\\sub В\\nosupersub  - P\\sub Ш\\nosupersub "
+           ") / "
+           "S\\sub КЛ\\nosupersub ) = 0,45 \\u8729? \\u8730?((",
+           "- 9,81 \\u8729? 3 \\u8729? (1,18 - 1,19) = \\b ",
+           "\\par     P\\sub НН.В\\nosupersub\\b0  = 0,4 \\u8729? \\u0961?\\sub Н\\nosupersub  "
+           "\\u8729? "
+           "V\\sub В\\nosupersub\\super 2\\nosupersub  - 9,81 \\u8729? h\\sub выброс\\nosupersub  ",
+           "- 9,81 \\u8729? 9 \\u8729? (1,18 - 1,19) = \\b ",
+           "= \\b -14 Па",
+           "= \\b 64 Па",
+           "3,438720 / 0,89 \\u8729? 3600 = \\b 13811 м\\super 3\\nosupersub /час",
+           "3,438720 / (1 + 0,3) = \\b 2,645170 кг/с",
+           "2,645170 / 1,18 \\u8729? 3600 = \\b 8066 м\\super 3\\nosupersub /час",
+       }) {
+    EXPECT_TRUE(Contains(bytes, line)) << line;
+  }
+}
+
+TEST(CalcCorridor, OpennessByRoomVolume) {
+  struct Case {
+    double volume;
+    bool by_floor;
+  };
+  for (const Case& c : {Case{1000, true}, Case{999.99, false}, Case{2500, true}}) {
+    SmokeProject p = AcceptedProject(SmokeVariant::kCorridor, 1);
+    p.RoomV = c.volume;
+    p.FloorA = 250;
+    const std::string bytes = RunCorridor(p);
+    const double s = 1 * std::pow(2.1, 1.5);
+    if (c.by_floor) {
+      EXPECT_DOUBLE_EQ(p.Openness, s / 250) << c.volume;
+      EXPECT_TRUE(Contains(bytes,
+                           "\\par\\par\\b Проемность помещения (объем \\u8805? 1000 "
+                           "м\\super 3\\nosupersub )"));
+      EXPECT_TRUE(Contains(bytes, ") / F\\sub f\\nosupersub\\ = \\b 0,01 м\\super 1/2"));
+    } else {
+      EXPECT_DOUBLE_EQ(p.Openness, s / std::pow(c.volume, 2.0 / 3)) << c.volume;
+      EXPECT_TRUE(Contains(bytes, "(объем < 1000 м\\super 3\\nosupersub )"));
+      EXPECT_TRUE(Contains(bytes, ") / V\\super 2/3\\nosupersub\\ = \\b "));
+    }
+  }
+}
+
+TEST(CalcCorridor, FireLoadAtTheCriticalOneIsVentilationControlled) {
+  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor, 1);
+  RunCorridor(p);
+  const double critical = p.CritLoad;  // independent of the heat of the load
+  // Find the load whose g_k equals g_kкр to the last bit.
+  p.SumMQ = critical * kWoodHeatOfCombustion * (p.EnclArea - p.OpenArea);
+  for (int step = 0; step < 64; ++step) {
+    RunCorridor(p);
+    if (p.EnclLoad == critical) break;
+    p.SumMQ = std::nextafter(p.SumMQ, p.EnclLoad < critical ? 1e9 : 0.0);
+  }
+  ASSERT_EQ(p.EnclLoad, critical);
+  std::string bytes = RunCorridor(p);
+  EXPECT_DOUBLE_EQ(p.TMax, p.AirTemp + 940 * std::exp(0.0047 * p.FloorLoad - 0.141));
+  EXPECT_TRUE(Contains(bytes,
+                       "\\par\\par\\b Пожарная нагрузка, приведенная к площади ограждений, "
+                       "выше критической\\par\\tab =>  пожар, регулируемый вентиляцией"));
+  EXPECT_TRUE(Contains(bytes,
+                       "\\par T\\sub 0max\\nosupersub\\b0  = T\\sub r\\nosupersub  + "
+                       "940 \\u8729? exp(0.0047 \\u8729? g\\sub 0\\nosupersub  - 0.141) ="
+                       "\\par\\tab 293 + 940 \\u8729? exp(0.0047 \\u8729? "));
+  EXPECT_FALSE(Contains(bytes, "регулируемый нагрузкой"));
+
+  p.SumMQ = std::nextafter(p.SumMQ, 0.0);
+  while (p.EnclLoad >= critical) {
+    p.SumMQ = std::nextafter(p.SumMQ, 0.0);
+    RunCorridor(p);
+  }
+  bytes = RunCorridor(p);
+  EXPECT_DOUBLE_EQ(p.TMax, p.AirTemp + 224 * std::pow(p.EnclLoad, 0.528));
+  EXPECT_TRUE(Contains(bytes, "ниже критической\\par\\tab =>  пожар, регулируемый нагрузкой"));
+}
+
+TEST(CalcCorridor, ZeroDivisors) {
+  // No openings: A_0 = 0 and П = 0, so g_kкр = V^(1/3) / (6·V_0).
+  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor, 1);
+  p.OpeningW.fill(0);
+  p.OpeningH.fill(0);
+  RunCorridor(p);
+  EXPECT_EQ(p.OpenArea, 0);
+  EXPECT_EQ(p.Openness, 0);
+  EXPECT_DOUBLE_EQ(p.CritLoad, std::cbrt(78.0) / (6 * 0.263 * 14.4));
+
+  // A row with only one size is no opening.
+  p.OpeningW[3] = 2;
+  RunCorridor(p);
+  EXPECT_EQ(p.OpenArea, 0);
+
+  struct Case {
+    const char* name;
+    std::function<void(SmokeProject&)> set;
+    std::function<void(const SmokeProject&)> check;
+  };
+  const Case cases[] = {
+      {"no floor area: g_0 = Q_н / 13.8, П = S",
+       [](SmokeProject& q) {
+         q.FloorA = 0;
+         q.RoomV = 1200;
+       },
+       [](const SmokeProject& q) {
+         EXPECT_DOUBLE_EQ(q.FloorLoad, 7200 / 13.8);
+         EXPECT_DOUBLE_EQ(q.Openness, std::pow(2.1, 1.5));
+       }},
+      {"no volume: П = S", [](SmokeProject& q) { q.RoomV = 0; },
+       [](const SmokeProject& q) { EXPECT_DOUBLE_EQ(q.Openness, std::pow(2.1, 1.5)); }},
+      {"enclosure equal to the openings: g_k = Q_н / 13.8",
+       [](SmokeProject& q) {
+         q.RoomV = 1;  // F_w = 6
+         q.OpeningW[0] = 2;
+         q.OpeningH[0] = 3;
+       },
+       [](const SmokeProject& q) { EXPECT_DOUBLE_EQ(q.EnclLoad, 7200 / 13.8); }},
+      {"no heat of combustion: g_kкр ends in V^(1/3) / 6",
+       [](SmokeProject& q) {
+         q.MeanQ = 0;
+         q.OpeningW.fill(0);
+         q.OpeningH.fill(0);
+       },
+       [](const SmokeProject& q) { EXPECT_DOUBLE_EQ(q.CritLoad, std::cbrt(78.0) / 6); }},
+      {"no corridor length: the layer stays at the air temperature",
+       [](SmokeProject& q) { q.CrdrL = 0; },
+       [](const SmokeProject& q) {
+         EXPECT_EQ(q.TSmoke, q.AirTemp);
+         EXPECT_DOUBLE_EQ(q.RhoSmoke, 353.0 / 293);
+       }},
+      {"layer at 0 K: density 0.5",
+       [](SmokeProject& q) {
+         q.CrdrL = 0;
+         q.AirTemp = 0;
+       },
+       [](const SmokeProject& q) {
+         EXPECT_EQ(q.RhoSmoke, 0.5);
+         EXPECT_DOUBLE_EQ(q.LSmoke, q.GSmoke / 0.5 * 3600);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmokeProject q = AcceptedProject(SmokeVariant::kCorridor, 1);
+    c.set(q);
+    RunCorridor(q);
+    c.check(q);
+  }
+}
+
+TEST(CalcCorridor, BuildingTypeScalesTheFlow) {
+  SmokeProject pub = AcceptedProject(SmokeVariant::kCorridor, 1);
+  SmokeProject res =
+      AcceptedProject(SmokeVariant::kCorridor, 1, [](SmokeWizard& w) { w.SelectLiving(true); });
+  RunCorridor(pub);
+  const std::string bytes = RunCorridor(res);
+  EXPECT_DOUBLE_EQ(res.GSmoke * 1.2, pub.GSmoke);
+  EXPECT_DOUBLE_EQ(res.LSmoke * 1.2, pub.LSmoke);
+  EXPECT_EQ(res.TSmoke, pub.TSmoke);
+  EXPECT_TRUE(Contains(bytes, "= 1 \\u8729? 2 \\u8729? 2\\super 1/2\\nosupersub  = \\b 2,82 кг/с"));
+}
+
+TEST(CalcCorridor, PointSeparatorInNumbersOnly) {
+  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor, 1);
+  const std::string bytes = RunCorridor(p, '.');
+  EXPECT_TRUE(Contains(bytes, "= 6 \\u8729? 78\\super 2/3\\nosupersub  = \\b 109.53 м"));
+  EXPECT_TRUE(Contains(bytes, "0,263 \\u8729? 14.4 = \\b 3.78 м"));
+  EXPECT_TRUE(Contains(bytes, "0,8 \\u8729? 809 = \\b 647 °K"));
+}
+
+}  // namespace
+}  // namespace loris
