@@ -1,5 +1,7 @@
 #include "common/number_format.h"
 
+#include "common/number_format_reference.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -180,9 +182,185 @@ std::string NonFiniteText(double value) {
 // a whole number.
 Decimal WholeNumber(double value) { return RoundDecimal(value, kNoLimit, 0); }
 
+// ---- The quick path -------------------------------------------------------
+//
+// Most values are settled by the shortest text that reads back as the same
+// double (std::to_chars without precision), which the library writes far
+// faster than a long expansion. Let S be that text with n significant digits
+// and X the exact value of the double, and round at `keep` significant
+// digits, keep < n. The rounding threshold H (the kept digits followed by a
+// 5) has keep + 1 <= n digits. Were H strictly between S and X, or equal to X,
+// H would read back as the same double and be either shorter than S or as
+// short and closer to X, and the library would have written H instead. So S
+// and X lie on the same side of H, and rounding S gives the result of
+// rounding X, unless S is H itself (its digits after the position are a lone
+// 5): then only the exact expansion tells.
+//
+// When keep >= n, S is already a value on the rounding grid and X differs
+// from it by at most half a unit in the last place, at most 2^-53 of X, far
+// below half a grid step while keep <= 15; rounding X gives S.
+//
+// Both arguments need X and S to have the same decimal exponent, which fails
+// only when a power of ten lies between them; S is then that power of ten
+// (digits "1"), and such values take the exact path. Subnormal and huge
+// values take it too.
+
+// Most digits the quick path keeps without looking at the exact expansion.
+constexpr int kQuickKeepLimit = 15;
+
+// A rounded value like Decimal, the digits held in place (no allocation).
+struct QuickDecimal {
+  bool negative = false;
+  int size = 0;   // digits in use
+  int point = 0;  // value = 0.D1D2D3... * 10^point
+  char digits[kExactDigits + 1];
+
+  bool IsZero() const { return size == 0; }
+};
+
+// Rounds digits[0, size) half up at `keep` (0 <= keep) and drops trailing
+// zeros; a carry past the first digit makes the value "1" one place higher.
+void RoundDigits(char* digits, int& size, int& point, int keep) {
+  if (keep < size) {
+    const bool round_up = digits[keep] >= '5';
+    size = keep;
+    if (round_up) {
+      int i = keep - 1;
+      while (i >= 0 && digits[i] == '9') --i;
+      if (i >= 0) {
+        ++digits[i];
+        size = i + 1;
+      } else {
+        digits[0] = '1';
+        size = 1;
+        ++point;
+      }
+    }
+  }
+  while (size > 0 && digits[size - 1] == '0') --size;
+}
+
+// The quick rounding of |value| (`magnitude`, finite and non-zero); false
+// when the exact expansion is needed.
+bool QuickRound(double magnitude, int significant, int decimals, QuickDecimal& d) {
+  if (!(magnitude >= 1e-300 && magnitude <= 1e300)) return false;
+  char buffer[40];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  if (result.ec != std::errc()) return false;
+  // Text is "D.DDDDe+XX" (or "De+XX" for a single digit).
+  const char* p = buffer;
+  const char* const end = result.ptr;
+  int size = 0;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p != '.') d.digits[size++] = *p;
+  }
+  if (p == end) return false;
+  ++p;
+  bool negative_exponent = false;
+  if (p != end && (*p == '+' || *p == '-')) {
+    negative_exponent = *p == '-';
+    ++p;
+  }
+  int exponent = 0;
+  for (; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+  if (negative_exponent) exponent = -exponent;
+  while (size > 0 && d.digits[size - 1] == '0') --size;
+  if (size == 0 || (size == 1 && d.digits[0] == '1')) return false;
+
+  const int point = exponent + 1;
+  const int keep = std::min(significant, point + decimals);
+  if (keep < 0) {
+    // Even the leading digit is below the rounding unit by a factor of ten.
+    d.size = 0;
+    d.point = 0;
+    return true;
+  }
+  if (keep >= size) {
+    if (keep > kQuickKeepLimit) return false;
+    d.size = size;
+    d.point = point;
+    return true;
+  }
+  if (keep == size - 1 && d.digits[keep] == '5') return false;
+  d.size = size;
+  d.point = point;
+  RoundDigits(d.digits, d.size, d.point, keep);
+  return true;
+}
+
+// RoundDecimal's result, by the quick path where it is sure.
+void RoundQuick(double value, int significant, int decimals, QuickDecimal& d) {
+  d.negative = std::signbit(value);
+  d.size = 0;
+  d.point = 0;
+  if (value == 0.0) return;
+  if (QuickRound(std::fabs(value), significant, decimals, d)) return;
+  const Decimal exact = RoundDecimal(value, significant, decimals);
+  d.size = static_cast<int>(exact.digits.size());
+  std::copy(exact.digits.begin(), exact.digits.end(), d.digits);
+  d.point = exact.point;
+}
+
+// FixedText for a QuickDecimal, written in one go.
+std::string QuickFixedText(const QuickDecimal& d, char separator, int min_decimals) {
+  const bool zero = d.IsZero();
+  const bool minus = d.negative && !zero;
+  const int integer_length = (zero || d.point <= 0) ? 1 : d.point;
+  const int fraction_length = std::max(zero ? 0 : std::max(d.size - d.point, 0), min_decimals);
+  const int length =
+      (minus ? 1 : 0) + integer_length + (fraction_length > 0 ? 1 + fraction_length : 0);
+  std::string text(static_cast<std::size_t>(length), '0');
+  char* out = text.data();
+  if (minus) *out++ = '-';
+  if (zero || d.point <= 0) {
+    ++out;  // the "0"
+  } else {
+    const int from_digits = std::min(d.size, d.point);
+    std::copy(d.digits, d.digits + from_digits, out);
+    out += integer_length;  // the rest stays '0'
+  }
+  if (fraction_length > 0) {
+    *out++ = separator;
+    // Fraction character j is digit point + j; before the first digit and
+    // after the last it is '0'.
+    const int first = std::max(d.point, 0);
+    if (!zero && first < d.size) {
+      const int skip = first - d.point;  // leading zeros of the fraction
+      std::copy(d.digits + first, d.digits + d.size, out + skip);
+    }
+  }
+  return text;
+}
+
+// ScientificText for a QuickDecimal (non-zero).
+std::string QuickScientificText(const QuickDecimal& d, char separator, bool plus_sign) {
+  char exponent_text[16];
+  const int exponent = d.point - 1;
+  char* exponent_end = exponent_text;
+  if (exponent >= 0 && plus_sign) *exponent_end++ = '+';
+  exponent_end = std::to_chars(exponent_end, exponent_text + sizeof exponent_text, exponent).ptr;
+  std::string text;
+  text.reserve(static_cast<std::size_t>(d.size) + 2 + 1 + (exponent_end - exponent_text) + 1);
+  if (d.negative) text.push_back('-');
+  text.push_back(d.digits[0]);
+  if (d.size > 1) {
+    text.push_back(separator);
+    text.append(d.digits + 1, d.digits + d.size);
+  }
+  text.push_back('E');
+  text.append(exponent_text, exponent_end);
+  return text;
+}
+
 }  // namespace
 
-std::string FormatGeneral(double value, int precision, char separator) {
+// The formats computed on the exact expansion alone, without the quick path:
+// the reference the quick path is tested against.
+namespace number_format_internal {
+
+
+std::string ReferenceFormatGeneral(double value, int precision, char separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0.0) return "0";
   // printf's %g treats a precision of 0 as 1; beyond kExactDigits every digit
@@ -197,6 +375,59 @@ std::string FormatGeneral(double value, int precision, char separator) {
   return ScientificText(d, separator, /*plus_sign=*/false);
 }
 
+std::string ReferenceCutN(double value, int decimals, char separator) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  Decimal d = RoundDecimal(value, 6, kNoLimit);
+  if (d.point > 6) d = WholeNumber(value);
+  std::string text = FixedText(d, separator, 0);
+  const std::size_t at = text.find(separator);
+  if (at != std::string::npos) {
+    // Keep at most `decimals` characters behind the separator; with none
+    // kept the separator goes as well.
+    const std::size_t keep = static_cast<std::size_t>(std::max(decimals, 0));
+    if (keep == 0) {
+      text.resize(at);
+    } else if (text.size() > at + 1 + keep) {
+      text.resize(at + 1 + keep);
+    }
+  }
+  return text;
+}
+
+std::string ReferenceFixed6(double value, char separator) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  Decimal d = RoundDecimal(value, 6, 6);
+  if (d.point > 6) d = WholeNumber(value);
+  return FixedText(d, separator, 6);
+}
+
+std::string ReferenceFormatFixed2(double value, char separator) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  const Decimal d = RoundDecimal(value, 6, 2);
+  // With more than 6 integer digits the 6-significant-digit position is the
+  // coarser one, so `d` is already the value to 6 significant digits.
+  if (d.point > 6) return ScientificText(d, separator, /*plus_sign=*/true);
+  return FixedText(d, separator, 2);
+}
+
+}  // namespace number_format_internal
+
+std::string FormatGeneral(double value, int precision, char separator) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value == 0.0) return "0";
+  // printf's %g treats a precision of 0 as 1; beyond kExactDigits every digit
+  // of a double is already shown.
+  precision = std::clamp(precision, 1, kExactDigits);
+  QuickDecimal d;
+  RoundQuick(value, precision, kNoLimit, d);
+  // The integer digits are counted after rounding (999999.7 with 6 digits is
+  // 1000000, seven digits, hence "1E6"); the lower limit looks at the value.
+  if (d.point <= precision && std::fabs(value) >= 0.00001) {
+    return QuickFixedText(d, separator, 0);
+  }
+  return QuickScientificText(d, separator, /*plus_sign=*/false);
+}
+
 std::string FormatGeneral6(double value, char separator) {
   return FormatGeneral(value, 6, separator);
 }
@@ -207,9 +438,10 @@ std::string FormatShortest(double value, char separator) {
 
 std::string CutN(double value, int decimals, char separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  Decimal d = RoundDecimal(value, 6, kNoLimit);
-  if (d.point > 6) d = WholeNumber(value);
-  std::string text = FixedText(d, separator, 0);
+  QuickDecimal d;
+  RoundQuick(value, 6, kNoLimit, d);
+  if (d.point > 6) RoundQuick(value, kNoLimit, 0, d);  // the whole number
+  std::string text = QuickFixedText(d, separator, 0);
   const std::size_t at = text.find(separator);
   if (at != std::string::npos) {
     // Keep at most `decimals` characters behind the separator; with none
@@ -230,20 +462,22 @@ std::string Cut4(double value, char separator) { return CutN(value, 4, separator
 
 std::string Fixed6(double value, char separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  Decimal d = RoundDecimal(value, 6, 6);
-  if (d.point > 6) d = WholeNumber(value);
-  return FixedText(d, separator, 6);
+  QuickDecimal d;
+  RoundQuick(value, 6, 6, d);
+  if (d.point > 6) RoundQuick(value, kNoLimit, 0, d);  // the whole number
+  return QuickFixedText(d, separator, 6);
 }
 
 // Declared in numeric_input.h (it is the text ReadIniFloat reads back); kept
 // here beside the rounding it shares with the other formats.
 std::string FormatFixed2(double value, char separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  const Decimal d = RoundDecimal(value, 6, 2);
+  QuickDecimal d;
+  RoundQuick(value, 6, 2, d);
   // With more than 6 integer digits the 6-significant-digit position is the
   // coarser one, so `d` is already the value to 6 significant digits.
-  if (d.point > 6) return ScientificText(d, separator, /*plus_sign=*/true);
-  return FixedText(d, separator, 2);
+  if (d.point > 6) return QuickScientificText(d, separator, /*plus_sign=*/true);
+  return QuickFixedText(d, separator, 2);
 }
 
 std::int64_t RoundHalfEven(double value) {

@@ -35,9 +35,8 @@ constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
 void AppendHexEscape(std::string& out, unsigned char byte) {
   constexpr char kDigits[] = "0123456789abcdef";
-  out += "\\'";
-  out.push_back(kDigits[byte >> 4]);
-  out.push_back(kDigits[byte & 0x0F]);
+  const char escape[4] = {'\\', '\'', kDigits[byte >> 4], kDigits[byte & 0x0F]};
+  out.append(escape, sizeof escape);
 }
 
 // \uN? for one UTF-16 code unit. RTF takes N as a signed 16-bit number, so
@@ -59,30 +58,81 @@ void AppendUnicodeEscape(std::string& out, char32_t code_point) {
   AppendUnicodeUnit(out, static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
 }
 
-// UTF-8 `text` as code page 1251 RTF appended to `out`.
+// One character through the general path: decoded, looked up in the code
+// page, escaped as `escaping` asks. Returns the position after it.
+std::size_t AppendOneConverted(std::string& out, std::string_view text, std::size_t pos,
+                               ByteEscaping escaping) {
+  const std::optional<char32_t> code_point = DecodeUtf8(text, pos);
+  if (!code_point) {
+    // DecodeUtf8 leaves `pos` on the bad byte: replace that byte alone and
+    // read on from the next one.
+    AppendUnicodeEscape(out, kReplacementCharacter);
+    return pos + 1;
+  }
+  const std::optional<unsigned char> byte = Cp1251FromCodePoint(*code_point);
+  if (!byte) {
+    AppendUnicodeEscape(out, *code_point);
+    return pos;
+  }
+  const bool escape = escaping == ByteEscaping::kAllBytes ||
+                      (escaping == ByteEscaping::kHighBytes && *byte >= 0x80);
+  if (escape) {
+    AppendHexEscape(out, *byte);
+  } else {
+    out.push_back(static_cast<char>(*byte));
+  }
+  return pos;
+}
+
+// Code page 1251 byte of a two-byte UTF-8 sequence `lead`, `next` when it is
+// a Russian letter (U+0410..U+044F, Ё U+0401, ё U+0451), otherwise 0.
+unsigned char RussianLetterByte(unsigned char lead, unsigned char next) {
+  if (lead == 0xD0) {
+    if (next >= 0x90 && next <= 0xBF) return static_cast<unsigned char>(next + 0x30);  // А..п
+    if (next == 0x81) return 0xA8;                                                     // Ё
+  } else if (lead == 0xD1) {
+    if (next >= 0x80 && next <= 0x8F) return static_cast<unsigned char>(next + 0x70);  // р..я
+    if (next == 0x91) return 0xB8;                                                     // ё
+  }
+  return 0;
+}
+
+// UTF-8 `text` as code page 1251 RTF appended to `out`. Runs of ASCII and
+// Russian letters, nearly all of a report, are handled here directly; every
+// other character goes through AppendOneConverted.
 void AppendConverted(std::string& out, std::string_view text, ByteEscaping escaping) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
   std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::optional<char32_t> code_point = DecodeUtf8(text, pos);
-    if (!code_point) {
-      // DecodeUtf8 leaves `pos` on the bad byte: replace that byte alone and
-      // read on from the next one.
-      AppendUnicodeEscape(out, kReplacementCharacter);
-      ++pos;
+  while (pos < size) {
+    const auto first = static_cast<unsigned char>(data[pos]);
+    if (first < 0x80) {
+      if (escaping == ByteEscaping::kAllBytes) {
+        AppendHexEscape(out, first);
+        ++pos;
+        continue;
+      }
+      // ASCII maps to itself and is never escaped here: copy the whole run.
+      std::size_t end = pos + 1;
+      while (end < size && static_cast<unsigned char>(data[end]) < 0x80) ++end;
+      out.append(data + pos, end - pos);
+      pos = end;
       continue;
     }
-    const std::optional<unsigned char> byte = Cp1251FromCodePoint(*code_point);
-    if (!byte) {
-      AppendUnicodeEscape(out, *code_point);
-      continue;
+    if (pos + 1 < size) {
+      const unsigned char byte =
+          RussianLetterByte(first, static_cast<unsigned char>(data[pos + 1]));
+      if (byte != 0) {
+        if (escaping == ByteEscaping::kNone) {
+          out.push_back(static_cast<char>(byte));
+        } else {
+          AppendHexEscape(out, byte);
+        }
+        pos += 2;
+        continue;
+      }
     }
-    const bool escape = escaping == ByteEscaping::kAllBytes ||
-                        (escaping == ByteEscaping::kHighBytes && *byte >= 0x80);
-    if (escape) {
-      AppendHexEscape(out, *byte);
-    } else {
-      out.push_back(static_cast<char>(*byte));
-    }
+    pos = AppendOneConverted(out, text, pos, escaping);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "common/number_format.h"
+#include "common/number_format_reference.h"
 
 #include <charconv>
 #include <clocale>
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "common/numeric_input.h"
+
+// The formats computed on the exact decimal expansion alone (number_format.cpp).
 
 namespace loris {
 namespace {
@@ -481,6 +484,128 @@ TEST(NumberFormatLocale, CommaLocaleChangesNothing) {
   EXPECT_EQ(ParseDecimal("1.5"), 1.5);
   EXPECT_EQ(ParseDecimal("1,5"), 1.5);
   EXPECT_EQ(ReadDecimal("2.25", ','), 2.25);
+}
+
+
+// ------------------------------------------ quick path against the exact one
+
+// Every format of `value` as the exact expansion alone gives it. Returns
+// false after the first difference (reported by EXPECT_EQ).
+bool SameAsExactExpansion(double value, char separator) {
+  namespace ref = number_format_internal;
+  for (int precision : {1, 2, 3, 5, 6, 7, 10, 14, 15, 16, 17, 18}) {
+    EXPECT_EQ(FormatGeneral(value, precision, separator),
+              ref::ReferenceFormatGeneral(value, precision, separator))
+        << Describe(value) << " precision " << precision;
+  }
+  for (int decimals : {0, 1, 2, 3, 4, 6}) {
+    EXPECT_EQ(CutN(value, decimals, separator), ref::ReferenceCutN(value, decimals, separator))
+        << Describe(value) << " decimals " << decimals;
+  }
+  EXPECT_EQ(Fixed6(value, separator), ref::ReferenceFixed6(value, separator)) << Describe(value);
+  EXPECT_EQ(FormatFixed2(value, separator), ref::ReferenceFormatFixed2(value, separator))
+      << Describe(value);
+  return !testing::Test::HasFailure();
+}
+
+// Both signs of `value`, with a comma.
+bool BothSignsSameAsExactExpansion(double value) {
+  return SameAsExactExpansion(value, ',') && SameAsExactExpansion(-value, ',');
+}
+
+double FromText(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+TEST(NumberFormatQuickPath, RandomBitPatternsMatchTheExactExpansion) {
+  std::mt19937_64 random(7131302013);
+  for (int i = 0; i < 30000; ++i) {
+    const std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    ASSERT_TRUE(SameAsExactExpansion(value, i % 2 ? ',' : '.'));
+  }
+}
+
+TEST(NumberFormatQuickPath, RandomMagnitudesMatchTheExactExpansion) {
+  // Report-like values: any magnitude from 1e-12 to 1e18.
+  std::mt19937_64 random(2013);
+  std::uniform_real_distribution<double> exponent(-12.0, 18.0);
+  for (int i = 0; i < 40000; ++i) {
+    ASSERT_TRUE(BothSignsSameAsExactExpansion(std::pow(10.0, exponent(random))));
+  }
+}
+
+TEST(NumberFormatQuickPath, ShortDecimalsMatchTheExactExpansion) {
+  // Decimals of 1 to 17 digits at many exponents: their shortest text is the
+  // decimal itself, so rounding positions fall on ties and near ties often.
+  std::mt19937_64 random(1251);
+  std::uniform_int_distribution<int> length(1, 17);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> exponent(-25, 25);
+  for (int i = 0; i < 30000; ++i) {
+    std::string text;
+    const int n = length(random);
+    for (int k = 0; k < n; ++k) text.push_back(static_cast<char>('0' + digit(random)));
+    if (i % 2 == 0) text.back() = '5';  // a tie at the last digit
+    if (i % 7 == 0) text.replace(0, std::min(n, 6), std::min(n, 6), '9');  // carries
+    text += "e" + std::to_string(exponent(random));
+    const double value = FromText(text);
+    ASSERT_TRUE(BothSignsSameAsExactExpansion(value)) << text;
+    ASSERT_TRUE(BothSignsSameAsExactExpansion(std::nextafter(value, 0.0))) << text;
+    ASSERT_TRUE(BothSignsSameAsExactExpansion(std::nextafter(value, kInf))) << text;
+  }
+}
+
+TEST(NumberFormatQuickPath, TiesAndTheirNeighboursMatchTheExactExpansion) {
+  // d.dd...5 x 10^e for every rounding position a format uses, the doubles
+  // next to it, and the halves of whole numbers up to 2^53.
+  for (int digits = 1; digits <= 17; ++digits) {
+    for (int e = -12; e <= 20; ++e) {
+      for (const char* lead : {"1", "2", "4", "9", "12345678901234567", "99999999999999999",
+                               "10000000000000000", "49999999999999999"}) {
+        std::string text(lead, std::min<std::size_t>(std::strlen(lead), digits - 1));
+        text += "5e" + std::to_string(e);
+        const double value = FromText(text);
+        double below = value;
+        double above = value;
+        for (int step = 0; step < 3; ++step) {
+          ASSERT_TRUE(BothSignsSameAsExactExpansion(below)) << text;
+          ASSERT_TRUE(BothSignsSameAsExactExpansion(above)) << text;
+          below = std::nextafter(below, 0.0);
+          above = std::nextafter(above, kInf);
+        }
+      }
+    }
+  }
+  std::mt19937_64 random(53);
+  std::uniform_int_distribution<std::int64_t> whole(0, (std::int64_t{1} << 53) - 1);
+  for (int i = 0; i < 5000; ++i) {
+    const double half = static_cast<double>(whole(random) >> (i % 50)) + 0.5;
+    ASSERT_TRUE(BothSignsSameAsExactExpansion(half));
+  }
+}
+
+TEST(NumberFormatQuickPath, PowersOfTenAndExtremesMatchTheExactExpansion) {
+  for (int e = -324; e <= 308; ++e) {
+    const double value = FromText("1e" + std::to_string(e));
+    double below = value;
+    double above = value;
+    for (int step = 0; step < 3; ++step) {
+      ASSERT_TRUE(BothSignsSameAsExactExpansion(below)) << e;
+      ASSERT_TRUE(BothSignsSameAsExactExpansion(above)) << e;
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, kInf);
+    }
+  }
+  for (double value : {std::numeric_limits<double>::denorm_min(),
+                       std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
+                       std::numeric_limits<double>::epsilon(), 1e-300, 1e300, 0.0, kInf, kNaN}) {
+    ASSERT_TRUE(BothSignsSameAsExactExpansion(value)) << Describe(value);
+    ASSERT_TRUE(BothSignsSameAsExactExpansion(std::nextafter(value, 1.0))) << Describe(value);
+  }
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <random>
 #include <string>
 #include <string_view>
+
+#include "common/cp1251.h"
 
 namespace loris {
 namespace {
@@ -372,6 +377,101 @@ TEST(RtfDocument, PartBuffersAssembleIntoTheDocument) {
   EXPECT_EQ(doc.Bytes(), std::string(kExpectedHeader) + text.Bytes() + "\\par " +
                              "G = 3,39 \\'ea\\'e3/\\'f1\\par }");
   EXPECT_TRUE(BracesBalanced(doc.Bytes()));
+}
+
+
+// ------------------------------------------- conversion, character by character
+
+// What the three appends write, decoded one character at a time with
+// DecodeUtf8 and Cp1251FromCodePoint: the reference for the quick handling of
+// ASCII runs and Russian letters. `escape_all` is RTFAddHexText,
+// `escape_high` RTFAddText.
+std::string ConvertedOneByOne(std::string_view text, bool escape_high, bool escape_all) {
+  const char* const kHex = "0123456789abcdef";
+  std::string out;
+  const auto unit = [&](char16_t u) {
+    out += "\\u" + std::to_string(static_cast<int16_t>(u)) + "?";
+  };
+  const auto unicode = [&](char32_t cp) {
+    if (cp < 0x10000) {
+      unit(static_cast<char16_t>(cp));
+    } else {
+      unit(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      unit(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    }
+  };
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::optional<char32_t> cp = DecodeUtf8(text, pos);
+    if (!cp) {
+      unicode(U'\uFFFD');
+      ++pos;
+      continue;
+    }
+    const std::optional<unsigned char> byte = Cp1251FromCodePoint(*cp);
+    if (!byte) {
+      unicode(*cp);
+    } else if (escape_all || (escape_high && *byte >= 0x80)) {
+      out += "\\'";
+      out.push_back(kHex[*byte >> 4]);
+      out.push_back(kHex[*byte & 0x0F]);
+    } else {
+      out.push_back(static_cast<char>(*byte));
+    }
+  }
+  return out;
+}
+
+void ExpectAllAppendsMatchOneByOne(const std::string& utf8) {
+  EXPECT_EQ(Written([&](RtfDocument& d) { RTFAddRaw(d, utf8); }),
+            ConvertedOneByOne(utf8, false, false));
+  EXPECT_EQ(Written([&](RtfDocument& d) { RTFAddText(d, utf8); }),
+            ConvertedOneByOne(utf8, true, false));
+  EXPECT_EQ(Written([&](RtfDocument& d) { RTFAddHexText(d, utf8); }),
+            ConvertedOneByOne(utf8, false, true));
+}
+
+TEST(RtfText, EveryTwoByteSequenceMatchesTheOneByOneConversion) {
+  // Every lead byte 0xC0..0xDF with every second byte, alone, between ASCII
+  // letters, and cut short at the end of the text: the Russian letters, Ё and
+  // ё, the other two-byte characters, and invalid pairs.
+  for (int lead = 0xC0; lead <= 0xDF; ++lead) {
+    for (int next = 0; next <= 0xFF; ++next) {
+      std::string pair{static_cast<char>(lead), static_cast<char>(next)};
+      SCOPED_TRACE(testing::Message() << "bytes " << lead << " " << next);
+      ExpectAllAppendsMatchOneByOne(pair);
+      ExpectAllAppendsMatchOneByOne("x" + pair + "y");
+      ExpectAllAppendsMatchOneByOne("ab" + pair.substr(0, 1));
+    }
+  }
+}
+
+TEST(RtfText, RandomMixedTextMatchesTheOneByOneConversion) {
+  // Pieces a report is made of, and some it should never contain.
+  const std::string_view kPieces[] = {
+      "a", "Z", " ", "0", "\\par ", "{", "}", "\\", "\t", std::string_view("\0", 1),
+      "\x7F", "А", "Я", "а", "п", "р", "я", "Ё", "ё", "Ж", "щ", "№", "°", "«", "»", "—",
+      "Ђ", "ђ", "Ў", "ў", "Ї", "ґ", "€", "™", "Ψ", "Δ", "·", "∙", "²", "ä", "Ӏ", "ѐ",
+      "ѝ", "Ѐ", "\xE7\xBF\xBF", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD",
+      "\xD0", "\xD1", "\x80", "\xBF", "\xFF", "\xC0\x80", "\xED\xA0\x80", "\xD0\xD0",
+      "\xD1\xC0", "\xE2\x88", "\xF0\x9F\x98"};
+  constexpr std::size_t kPieceCount = sizeof kPieces / sizeof kPieces[0];
+  std::mt19937 random(1251);
+  std::uniform_int_distribution<std::size_t> piece(0, kPieceCount - 1);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<int> run(0, 3);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int pieces = length(random);
+    for (int p = 0; p < pieces; ++p) {
+      // Repeat a piece now and then, so that long ASCII and Russian runs occur.
+      const std::string_view chosen = kPieces[piece(random)];
+      for (int r = run(random); r >= 0; --r) text += chosen;
+    }
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    ExpectAllAppendsMatchOneByOne(text);
+    if (HasFailure()) return;
+  }
 }
 
 }  // namespace
