@@ -6,7 +6,7 @@ LORIS_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
   libsqlite3-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth
+  qt6-translations-l10n fonts-liberation xvfb xauth
 )
 
 loris_install_packages() {
