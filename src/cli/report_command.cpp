@@ -106,7 +106,7 @@ int RunReportCommand(int argc, char** argv) {
 
   SmokeWizard wizard(options->separator);
   wizard.SetCalculation(CalculateSmokeExhaust);
-  if (const std::optional<SmokeWizardMessage> error = wizard.LoadProjectFile(options->project)) {
+  if (const std::optional<Message> error = wizard.LoadProjectFile(options->project)) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", error->text.c_str());
     return kExitUsageOrFile;
   }

@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     const std::string path = folder + "/" + example.file;
     SmokeWizard wizard(kSeparator);
     example.fill(wizard);
-    if (const std::optional<SmokeWizardMessage> refused = wizard.SaveProjectFile(path, kCreated)) {
+    if (const std::optional<Message> refused = wizard.SaveProjectFile(path, kCreated)) {
       std::fprintf(stderr, "%s: %s\n", path.c_str(), refused->text.c_str());
       return 1;
     }
@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
     // What the program makes of the saved file.
     SmokeWizard check(kSeparator);
     check.SetCalculation(CalculateSmokeExhaust);
-    if (const std::optional<SmokeWizardMessage> error = check.LoadProjectFile(path)) {
+    if (const std::optional<Message> error = check.LoadProjectFile(path)) {
       std::fprintf(stderr, "%s: %s\n", path.c_str(), error->text.c_str());
       return 1;
     }

@@ -25,9 +25,10 @@ QFont DialogFont() {
   return font;
 }
 
-void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text) {
-  QMessageBox box(kind == MessageKind::kError ? QMessageBox::Critical : QMessageBox::Warning,
-                  QStringLiteral("ЛОРИС-Дым"), ToQt(text), QMessageBox::Ok, parent);
+void ShowMessageBox(QWidget* parent, const Message& message) {
+  QMessageBox box(
+      message.severity == Severity::kError ? QMessageBox::Critical : QMessageBox::Warning,
+      QStringLiteral("ЛОРИС-Дым"), ToQt(message.text), QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("MessageBox"));
   box.exec();
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/message.h"
+
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -26,10 +28,9 @@ inline QString ToQt(std::string_view text) {
 }
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
 
-enum class MessageKind { kWarning, kError };
-
-// A modal box with the text of a core message and a single OK button.
-void ShowMessageBox(QWidget* parent, MessageKind kind, const std::string& text);
+// A modal box with the text of a core message and a single OK button: a
+// critical box for an error, a warning box for a warning.
+void ShowMessageBox(QWidget* parent, const Message& message);
 
 // A unit written with a raised "2": `before` + superscript 2 + `after`
 // (kg/(m²·s) is PaintSquareUnit(font, "кг/(м", "·с)")). The picture is drawn

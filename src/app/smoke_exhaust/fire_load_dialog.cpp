@@ -238,11 +238,7 @@ void TFormFireLoad::bOkClick() {
   const FireLoadDialogOk ok = state_.PressOk(*catalogue_, separator_);
   ShowView();
   if (ok.Message) {
-    ShowMessageBox(this,
-                   ok.Message->severity == FireLoadMessage::Severity::Warning
-                       ? MessageKind::kWarning
-                       : MessageKind::kError,
-                   ok.Message->text);
+    ShowMessageBox(this, *ok.Message);
     return;
   }
   if (!ok.Closed) return;

@@ -64,11 +64,6 @@ void SyncItems(QComboBox* list, const std::vector<std::string>& items, int index
   list->setCurrentIndex(index);
 }
 
-MessageKind KindOf(const SectionDialogMessage& message) {
-  return message.severity == SectionMessageSeverity::kError ? MessageKind::kError
-                                                            : MessageKind::kWarning;
-}
-
 }  // namespace
 
 TdgSMKCalkYchastok::TdgSMKCalkYchastok(char separator, TFormPartResistCoef* coefficient_table,
@@ -386,10 +381,10 @@ void TdgSMKCalkYchastok::bValveZetaMenuClick() {
 void TdgSMKCalkYchastok::bAddZetaClick(DuctPart which) {
   if (!coefficient_table_) return;
   coefficient_table_->Execute();
-  const std::optional<SectionDialogMessage> message =
+  const std::optional<Message> message =
       state_.AddPickedCoefficient(which, coefficient_table_->State());
   ShowState();
-  if (message) ShowMessageBox(this, KindOf(*message), message->text);
+  if (message) ShowMessageBox(this, *message);
 }
 
 void TdgSMKCalkYchastok::cbChangeClick(DuctPart which, bool checked) {
@@ -404,7 +399,7 @@ void TdgSMKCalkYchastok::rbStoreyClick(StoreyChoice choice) {
 
 void TdgSMKCalkYchastok::bOkClick() {
   const SectionDialogOkResult result = state_.Ok();
-  if (result.message) ShowMessageBox(this, KindOf(*result.message), result.message->text);
+  if (result.message) ShowMessageBox(this, *result.message);
   if (result.focus == SectionDialogFocus::kVerticalLength) {
     vertical_.EditLength->setFocus();
     vertical_.EditLength->selectAll();

@@ -250,12 +250,12 @@ void TMDIChildSmkCalk::FinishTyping() { tshRoom->CommitOpeningEdit(); }
 
 void TMDIChildSmkCalk::bNextClick() {
   FinishTyping();
-  const std::optional<SmokeWizardMessage> message = wizard_.Next();
+  const std::optional<Message> message = wizard_.Next();
   ShowReport();
   // Going on to the car park page refills its edits.
   ShowProject();
   ShowState();
-  if (message) ShowWizardMessage(this, *message);
+  if (message) ShowMessageBox(this, *message);
 }
 
 void TMDIChildSmkCalk::bBackClick() {
@@ -290,9 +290,8 @@ void TMDIChildSmkCalk::LoadProject() {
 }
 
 bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
-  if (const std::optional<SmokeWizardMessage> message =
-          wizard_.LoadProjectFile(FromQt(file_name))) {
-    ShowWizardMessage(this, *message);
+  if (const std::optional<Message> message = wizard_.LoadProjectFile(FromQt(file_name))) {
+    ShowMessageBox(this, *message);
     return false;
   }
   fire_load_dialog_->ResetUserList();
@@ -329,9 +328,9 @@ bool TMDIChildSmkCalk::SaveProjectAs() {
 
 bool TMDIChildSmkCalk::SaveProjectFile(const QString& file_name) {
   FinishTyping();
-  if (const std::optional<SmokeWizardMessage> message =
+  if (const std::optional<Message> message =
           wizard_.SaveProjectFile(FromQt(file_name), CreatedNow())) {
-    ShowWizardMessage(this, *message);
+    ShowMessageBox(this, *message);
     return false;
   }
   file_name_ = file_name;

@@ -49,13 +49,6 @@ QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
   return pressed == QMessageBox::NoButton ? fallback : pressed;
 }
 
-void ShowWizardMessage(QWidget* parent, const SmokeWizardMessage& message) {
-  ShowMessageBox(parent,
-                 message.severity == SmokeWizardMessage::Severity::kError ? MessageKind::kError
-                                                                          : MessageKind::kWarning,
-                 message.text);
-}
-
 SmokePage::SmokePage(SmokeWizard& wizard, SmokePageView view, QWidget* parent)
     : QWidget(parent), wizard_(wizard), view_(view) {
   title_ = new QLabel(ToQt(SmokePageTitle(view)), this);

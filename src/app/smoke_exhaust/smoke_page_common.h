@@ -50,9 +50,6 @@ QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
 // being typed into) is left alone.
 void ShowEditText(QLineEdit* edit, const std::string& text);
 
-// The message of a wizard step in its box with a single OK button.
-void ShowWizardMessage(QWidget* parent, const SmokeWizardMessage& message);
-
 class SmokePage : public QWidget {
   Q_OBJECT
  public:

@@ -17,19 +17,6 @@ namespace {
 
 constexpr int kSlotPanelHeight = 20;  // pixels
 
-bool SameMaterials(const FireLoadCatalogue& a, const FireLoadCatalogue& b) {
-  if (a.UserCount() != b.UserCount()) return false;
-  for (int i = 0; i < a.UserCount(); ++i) {
-    const TFireLoad x = a.UserMaterial(i);
-    const TFireLoad y = b.UserMaterial(i);
-    if (x.Name != y.Name || x.MinBurnEnergy != y.MinBurnEnergy || x.FireSpeed != y.FireSpeed ||
-        x.SpecBurnSpeed != y.SpecBurnSpeed) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 SmokePageFireLoad::SmokePageFireLoad(SmokeWizard& wizard, TFormFireLoad* dialog, QWidget* parent)
@@ -120,7 +107,7 @@ void SmokePageFireLoad::ChooseSlotMaterial(int index) {
   }
   // "Добавить" keeps its material even when the dialog is cancelled, and
   // "OK" on the user page may have renamed or changed one.
-  if (slot_changed || !SameMaterials(before, project.FireLoadMaterials)) emit Changed();
+  if (slot_changed || !SameUserMaterials(before, project.FireLoadMaterials)) emit Changed();
 }
 
 void SmokePageFireLoad::ShowSlot(int index) {

@@ -177,6 +177,20 @@ std::string NonFiniteText(double value) {
   return value < 0 ? "-INF" : "INF";
 }
 
+// The Cut formats' last step: keep at most `decimals` characters behind the
+// separator of a fixed text; with none kept the separator goes as well.
+std::string KeepDecimals(std::string text, int decimals, char separator) {
+  const std::size_t at = text.find(separator);
+  if (at == std::string::npos) return text;
+  const std::size_t keep = static_cast<std::size_t>(std::max(decimals, 0));
+  if (keep == 0) {
+    text.resize(at);
+  } else if (text.size() > at + 1 + keep) {
+    text.resize(at + 1 + keep);
+  }
+  return text;
+}
+
 // The Cut formats', Fixed6's and FormatFixed2's rule for large values: once
 // the integer part has more than 6 digits, all of them are shown, rounded to
 // a whole number.
@@ -379,19 +393,7 @@ std::string ReferenceCutN(double value, int decimals, char separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   Decimal d = RoundDecimal(value, 6, kNoLimit);
   if (d.point > 6) d = WholeNumber(value);
-  std::string text = FixedText(d, separator, 0);
-  const std::size_t at = text.find(separator);
-  if (at != std::string::npos) {
-    // Keep at most `decimals` characters behind the separator; with none
-    // kept the separator goes as well.
-    const std::size_t keep = static_cast<std::size_t>(std::max(decimals, 0));
-    if (keep == 0) {
-      text.resize(at);
-    } else if (text.size() > at + 1 + keep) {
-      text.resize(at + 1 + keep);
-    }
-  }
-  return text;
+  return KeepDecimals(FixedText(d, separator, 0), decimals, separator);
 }
 
 std::string ReferenceFixed6(double value, char separator) {
@@ -441,19 +443,7 @@ std::string CutN(double value, int decimals, char separator) {
   QuickDecimal d;
   RoundQuick(value, 6, kNoLimit, d);
   if (d.point > 6) RoundQuick(value, kNoLimit, 0, d);  // the whole number
-  std::string text = QuickFixedText(d, separator, 0);
-  const std::size_t at = text.find(separator);
-  if (at != std::string::npos) {
-    // Keep at most `decimals` characters behind the separator; with none
-    // kept the separator goes as well.
-    const std::size_t keep = static_cast<std::size_t>(std::max(decimals, 0));
-    if (keep == 0) {
-      text.resize(at);
-    } else if (text.size() > at + 1 + keep) {
-      text.resize(at + 1 + keep);
-    }
-  }
-  return text;
+  return KeepDecimals(QuickFixedText(d, separator, 0), decimals, separator);
 }
 
 std::string Cut2(double value, char separator) { return CutN(value, 2, separator); }

@@ -160,6 +160,15 @@ std::optional<double> ReadDecimal(std::string_view text, char separator) {
   return ParseDecimal(FilterDecimal(text, separator));
 }
 
+std::string ConversionErrorText(std::string_view filtered) {
+  std::string text;
+  text.reserve(filtered.size() + 40);
+  text.push_back('\'');
+  text.append(filtered);
+  text.append("' is not a valid floating point value");
+  return text;
+}
+
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
   text = TrimBlanks(text);
   std::size_t i = 0;

@@ -40,6 +40,11 @@ std::optional<double> ParseDecimal(std::string_view text);
 // value too large for a double (hundreds of digits typed) gives nullopt.
 std::optional<double> ReadDecimal(std::string_view text, char separator);
 
+// The platform's conversion error for a filtered text that still is not a
+// number (hundreds of digits typed): "'<filtered>' is not a valid floating
+// point value". Every box of real numbers stops its command with these words.
+std::string ConversionErrorText(std::string_view filtered);
+
 // An optionally signed decimal integer (surrounding blanks allowed), or a
 // hexadecimal one written with a "0x"/"0X" or "$" prefix after the sign;
 // nullopt when the text is anything else or outside the 32-bit range. The

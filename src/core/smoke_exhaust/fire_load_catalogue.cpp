@@ -147,6 +147,19 @@ TFireLoad FireLoadCatalogue::UserMaterial(int position) const {
   return user_[static_cast<std::size_t>(position)];
 }
 
+bool SameUserMaterials(const FireLoadCatalogue& a, const FireLoadCatalogue& b) {
+  if (a.UserCount() != b.UserCount()) return false;
+  for (int i = 0; i < a.UserCount(); ++i) {
+    const TFireLoad x = a.UserMaterial(i);
+    const TFireLoad y = b.UserMaterial(i);
+    if (x.Name != y.Name || x.MinBurnEnergy != y.MinBurnEnergy || x.FireSpeed != y.FireSpeed ||
+        x.SpecBurnSpeed != y.SpecBurnSpeed) {
+      return false;
+    }
+  }
+  return true;
+}
+
 int FireLoadCatalogue::AppendUserMaterial(const TFireLoad& material) {
   TFireLoad user;
   user.Name = material.Name;
@@ -260,21 +273,14 @@ void ShowFireLoadMasses(FireLoadSlots& slots, char separator) {
   for (FireLoadSlot& slot : slots) slot.MassText = FormatEditNumber(slot.Mass, separator);
 }
 
-FireLoadMessage FireLoadConversionError(std::string_view filtered_text) {
-  FireLoadMessage message;
-  message.severity = FireLoadMessage::Severity::Error;
-  message.text.reserve(filtered_text.size() + 40);
-  message.text.push_back('\'');
-  message.text.append(filtered_text);
-  message.text.append("' is not a valid floating point value");
-  return message;
-}
-
-std::optional<FireLoadMessage> ReadFireLoadMasses(FireLoadSlots& slots, char separator) {
+std::optional<Message> ReadFireLoadMasses(FireLoadSlots& slots, char separator) {
   std::array<double, kFireLoadSlotCount> masses{};
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const std::optional<double> mass = ReadDecimal(slots[i].MassText, separator);
-    if (!mass) return FireLoadConversionError(FilterDecimal(slots[i].MassText, separator));
+    if (!mass) {
+      return Message{Severity::kError,
+                     ConversionErrorText(FilterDecimal(slots[i].MassText, separator))};
+    }
     masses[i] = *mass;
   }
   for (std::size_t i = 0; i < slots.size(); ++i) slots[i].Mass = masses[i];
@@ -300,12 +306,12 @@ FireLoadTotals SumFireLoads(const FireLoadSlots& slots, const FireLoadCatalogue&
   return totals;
 }
 
-std::optional<FireLoadMessage> CheckFireLoadTotals(const FireLoadTotals& totals) {
+std::optional<Message> CheckFireLoadTotals(const FireLoadTotals& totals) {
   if (totals.CountedSlots == 0) {
-    return FireLoadMessage{FireLoadMessage::Severity::Error, std::string(kNoFireLoadMessage)};
+    return Message{Severity::kError, std::string(kNoFireLoadMessage)};
   }
   if (!(totals.TotalMass > 0)) {
-    return FireLoadMessage{FireLoadMessage::Severity::Error, std::string(kZeroFireLoadMassMessage)};
+    return Message{Severity::kError, std::string(kZeroFireLoadMassMessage)};
   }
   return std::nullopt;
 }
@@ -313,7 +319,7 @@ std::optional<FireLoadMessage> CheckFireLoadTotals(const FireLoadTotals& totals)
 FireLoadPageResult AcceptFireLoadSlots(FireLoadSlots& slots, const FireLoadCatalogue& catalogue,
                                        char separator) {
   FireLoadPageResult result;
-  if (std::optional<FireLoadMessage> error = ReadFireLoadMasses(slots, separator)) {
+  if (std::optional<Message> error = ReadFireLoadMasses(slots, separator)) {
     result.Message = std::move(error);
     return result;
   }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/message.h"
+
 namespace loris {
 
 // One combustible material.
@@ -97,6 +99,11 @@ class FireLoadCatalogue {
   std::vector<TFireLoad> user_;
 };
 
+// Whether two lists hold the same user materials, in the same order, with the
+// same names and numbers: the fire-load page marks the project changed when
+// the dialog added, renamed or changed one (even when it was cancelled).
+bool SameUserMaterials(const FireLoadCatalogue& a, const FireLoadCatalogue& b);
+
 // One fire-load slot of page 2.
 struct FireLoadSlot {
   int Index = kNoFireLoadIndex;  // material index
@@ -125,24 +132,13 @@ FireLoadSlotView ShowFireLoadSlot(const FireLoadSlot& slot, const FireLoadCatalo
 // user typed, which is read when the page is accepted or the project saved.
 void ShowFireLoadMasses(FireLoadSlots& slots, char separator);
 
-// A message box of the fire-load page or dialog: one OK button.
-struct FireLoadMessage {
-  enum class Severity { Warning, Error };
-  Severity severity = Severity::Error;
-  std::string text;
-};
-
 inline constexpr std::string_view kNoFireLoadMessage = "Не заданы горючие вещества.";
 inline constexpr std::string_view kZeroFireLoadMassMessage =
     "Общая масса горючих веществ должна быть больше 0 кг.";
 
-// The error of a filtered number text that still is not a number (a value too
-// large for a double): the command that read it stops.
-FireLoadMessage FireLoadConversionError(std::string_view filtered_text);
-
 // Reads the ten mass edits through FilterDecimal into the masses. Nothing is
 // stored when one of them cannot be read; the error says which text.
-std::optional<FireLoadMessage> ReadFireLoadMasses(FireLoadSlots& slots, char separator);
+std::optional<Message> ReadFireLoadMasses(FireLoadSlots& slots, char separator);
 
 // Totals of the slots whose material is valid, in slot order.
 struct FireLoadTotals {
@@ -159,14 +155,14 @@ FireLoadTotals SumFireLoads(const FireLoadSlots& slots, const FireLoadCatalogue&
 // "Не заданы горючие вещества." when no slot counted, else
 // "Общая масса горючих веществ должна быть больше 0 кг." when M is not above
 // 0; both are error boxes that keep page 2.
-std::optional<FireLoadMessage> CheckFireLoadTotals(const FireLoadTotals& totals);
+std::optional<Message> CheckFireLoadTotals(const FireLoadTotals& totals);
 
 // The fire-load part of accepting page 2 (not Parking): read the masses,
 // total the slots, check. Totals are those of the masses read; on a
 // conversion error the masses stay as they were and the totals are empty.
 struct FireLoadPageResult {
   FireLoadTotals Totals;
-  std::optional<FireLoadMessage> Message;  // the page stays when set
+  std::optional<loris::Message> Message;  // the page stays when set
 };
 FireLoadPageResult AcceptFireLoadSlots(FireLoadSlots& slots, const FireLoadCatalogue& catalogue,
                                        char separator);

@@ -101,7 +101,8 @@ FireLoadDialogOk FireLoadDialogState::PressOk(FireLoadCatalogue& catalogue, char
       const std::optional<double> value = ReadDecimal(*texts[i], separator);
       if (!value) {
         result.Selection = selection_;
-        result.Message = FireLoadConversionError(FilterDecimal(*texts[i], separator));
+        result.Message =
+            Message{Severity::kError, ConversionErrorText(FilterDecimal(*texts[i], separator))};
         return result;
       }
       values[i] = *value;

@@ -59,7 +59,7 @@ struct FireLoadDialogView {
 struct FireLoadDialogOk {
   bool Closed = false;  // the dialog closed with OK: the slot takes Selection
   int Selection = kNoFireLoadIndex;
-  std::optional<FireLoadMessage> Message;  // why it stayed open
+  std::optional<loris::Message> Message;  // why it stayed open
 };
 
 class FireLoadDialogState {

@@ -21,10 +21,8 @@ bool IsBlank(std::string_view text) {
 }
 
 // The platform's conversion error for a number that does not fit a double.
-SectionDialogMessage InvalidNumber(std::string_view filtered) {
-  std::string text(1, '\'');
-  text.append(filtered).append("' is not a valid floating point value");
-  return {SectionMessageSeverity::kError, std::move(text)};
+Message InvalidNumber(std::string_view filtered) {
+  return {Severity::kError, ConversionErrorText(filtered)};
 }
 
 // Reads an edit through FilterDecimal. A lone minus reads as 0, not as a
@@ -242,8 +240,8 @@ void SectionDialogState::SetNewCountText(std::string_view text) {
   new_count_text_ = std::string(text);
 }
 
-std::optional<SectionDialogMessage> SectionDialogState::AddPickedCoefficient(DuctPart which,
-                                                                             double coefficient) {
+std::optional<Message> SectionDialogState::AddPickedCoefficient(DuctPart which,
+                                                                double coefficient) {
   DuctPartControls& controls = part_controls(which);
   const std::optional<double> current = ReadEdit(controls.zeta_text, separator_);
   if (!current) return InvalidNumber(FilterDecimal(controls.zeta_text, separator_));
@@ -253,7 +251,7 @@ std::optional<SectionDialogMessage> SectionDialogState::AddPickedCoefficient(Duc
   return std::nullopt;
 }
 
-std::optional<SectionDialogMessage> SectionDialogState::AddPickedCoefficient(
+std::optional<Message> SectionDialogState::AddPickedCoefficient(
     DuctPart which, const ResistCoefDialogState& table) {
   if (table.result() != ResistCoefDialogState::Result::kOk) return std::nullopt;
   return AddPickedCoefficient(which, table.picked());
@@ -281,7 +279,7 @@ SectionDialogOkResult SectionDialogState::Ok() {
 
   // 3. and 4. Materials and the six numbers of the parts.
   const auto read_part = [&](const DuctPartControls& controls,
-                             DuctPartDialogValues& part) -> std::optional<SectionDialogMessage> {
+                             DuctPartDialogValues& part) -> std::optional<Message> {
     if (controls.material_index >= 0) {
       const DuctMaterial& material =
           kDuctMaterials[static_cast<std::size_t>(controls.material_index)];
@@ -317,8 +315,7 @@ SectionDialogOkResult SectionDialogState::Ok() {
 
   // 5. A section always has a shaft part.
   if (!group && !(read.vertical.section > 0 && read.vertical.length > 0)) {
-    result.message =
-        SectionDialogMessage{SectionMessageSeverity::kWarning, std::string(kVerticalPartWarning)};
+    result.message = Message{Severity::kWarning, std::string(kVerticalPartWarning)};
     result.focus = SectionDialogFocus::kVerticalLength;
     return result;
   }

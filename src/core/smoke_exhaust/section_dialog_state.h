@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/message.h"
 #include "smoke_exhaust/local_resistance.h"
 #include "smoke_exhaust/network_sections.h"
 
@@ -31,20 +32,12 @@ enum class StoreyChoice {
   kListed,   // "Участок" with the list edit
 };
 
-enum class SectionMessageSeverity { kWarning, kError };
-
-// A message box with a single OK button.
-struct SectionDialogMessage {
-  SectionMessageSeverity severity = SectionMessageSeverity::kWarning;
-  std::string text;  // lines separated by "\n"
-};
-
 // The control that takes the focus after a refused "ОК".
 enum class SectionDialogFocus { kNone, kVerticalLength };
 
 struct SectionDialogOkResult {
   bool accepted = false;  // the dialog closes with "ОК"
-  std::optional<SectionDialogMessage> message;
+  std::optional<Message> message;
   SectionDialogFocus focus = SectionDialogFocus::kNone;
 };
 
@@ -142,11 +135,10 @@ class SectionDialogState {
   // The coefficient picked in the table of local resistances is added to the
   // part's ζ edit. On a ζ text that cannot be read the edit stays as it is
   // and the error is returned.
-  std::optional<SectionDialogMessage> AddPickedCoefficient(DuctPart which, double coefficient);
+  std::optional<Message> AddPickedCoefficient(DuctPart which, double coefficient);
   // The same after the coefficient table closed: only a pick ("ОК") adds;
   // "Отмена" and Escape leave the edit as it is.
-  std::optional<SectionDialogMessage> AddPickedCoefficient(DuctPart which,
-                                                           const ResistCoefDialogState& table);
+  std::optional<Message> AddPickedCoefficient(DuctPart which, const ResistCoefDialogState& table);
 
   // "ОК".
   SectionDialogOkResult Ok();

@@ -29,12 +29,10 @@ SmokeCalculationOutcome CalculateSmokeExhaust(SmokeProject& project, SmokeReport
       outcome.succeeded = true;
       break;
     case NetworkOutcome::kNoSections:
-      outcome.message = SmokeWizardMessage{SmokeWizardMessage::Severity::kWarning,
-                                           std::string(kNoSectionsMessage)};
+      outcome.message = Message{Severity::kWarning, std::string(kNoSectionsMessage)};
       break;
     case NetworkOutcome::kNotFinite:
-      outcome.message = SmokeWizardMessage{SmokeWizardMessage::Severity::kError,
-                                           std::string(kFanDutyNotFiniteMessage)};
+      outcome.message = Message{Severity::kError, std::string(kFanDutyNotFiniteMessage)};
       break;
   }
   return outcome;

@@ -249,8 +249,7 @@ void WriteSections(JsonWriter& json, const SectionList& sections, bool calculate
 
 }  // namespace
 
-std::string SmokeReportJson(const SmokeWizard& wizard,
-                            const std::optional<SmokeWizardMessage>& message,
+std::string SmokeReportJson(const SmokeWizard& wizard, const std::optional<Message>& message,
                             std::optional<int> stopped_page) {
   const SmokeProject& p = wizard.Project();
   JsonWriter json;

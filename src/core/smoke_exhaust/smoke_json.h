@@ -24,8 +24,7 @@
 
 namespace loris {
 
-std::string SmokeReportJson(const SmokeWizard& wizard,
-                            const std::optional<SmokeWizardMessage>& message,
+std::string SmokeReportJson(const SmokeWizard& wizard, const std::optional<Message>& message,
                             std::optional<int> stopped_page);
 
 }  // namespace loris

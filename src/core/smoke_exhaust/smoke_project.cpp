@@ -108,13 +108,6 @@ double MinSmokeLayerFor(double room_height) {
   return (std::nearbyint(truncated * 100) + 1) / 100;
 }
 
-std::string ConversionErrorMessage(std::string_view filtered_text) {
-  std::string text = "'";
-  text += filtered_text;
-  text += "' is not a valid floating point value";
-  return text;
-}
-
 double ParkingSmokePerimeter(const SmokeProject& project) {
   if (project.RoomSizeVariant == kRoomSizeFloorArea) {
     const double x = std::sqrt(std::fabs(project.FloorA) / 12);

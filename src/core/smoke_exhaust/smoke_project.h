@@ -215,11 +215,6 @@ void SelectRoomSizeVariant(SmokeProject& project, int variant, char separator);
 // 0.78 and h = 3 gives 0.6.
 double MinSmokeLayerFor(double room_height);
 
-// The platform's conversion error for a filtered text that still is not a
-// number (hundreds of digits typed): the command that read it stops. The same
-// words as the fire-load page gives for its masses.
-std::string ConversionErrorMessage(std::string_view filtered_text);
-
 // Parking: perimeter of the smoke layer, 2·(a + b) for a room given by its
 // lengths, else 14·√(|F_f| / 12), the perimeter of a 4:3 rectangle of area F_f.
 double ParkingSmokePerimeter(const SmokeProject& project);

@@ -165,7 +165,7 @@ std::optional<std::string> TakeEditsForSave(SmokeProject& project, char separato
     if (failed) return 0.0;
     const std::optional<double> value = ReadDecimal(text, separator);
     if (!value) {
-      failed = ConversionErrorMessage(FilterDecimal(text, separator));
+      failed = ConversionErrorText(FilterDecimal(text, separator));
       return 0.0;
     }
     return *value;

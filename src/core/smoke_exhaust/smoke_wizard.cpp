@@ -16,16 +16,8 @@
 namespace loris {
 namespace {
 
-using Severity = SmokeWizardMessage::Severity;
-
-SmokeWizardMessage Warning(std::string text) { return {Severity::kWarning, std::move(text)}; }
-SmokeWizardMessage Error(std::string text) { return {Severity::kError, std::move(text)}; }
-
-SmokeWizardMessage FromFireLoad(const FireLoadMessage& message) {
-  return {message.severity == FireLoadMessage::Severity::Warning ? Severity::kWarning
-                                                                 : Severity::kError,
-          message.text};
-}
+Message Warning(std::string text) { return {Severity::kWarning, std::move(text)}; }
+Message Error(std::string text) { return {Severity::kError, std::move(text)}; }
 
 // Reads edits through FilterDecimal; the first text that is no number even
 // after filtering is remembered and every later read gives 0.
@@ -40,18 +32,18 @@ class EditReader {
     if (failed_) return 0;
     const std::optional<double> value = ReadDecimal(text, separator_);
     if (!value) {
-      failed_ = Error(ConversionErrorMessage(FilterDecimal(text, separator_)));
+      failed_ = Error(ConversionErrorText(FilterDecimal(text, separator_)));
       return 0;
     }
     return *value;
   }
 
-  const std::optional<SmokeWizardMessage>& Failure() const { return failed_; }
+  const std::optional<Message>& Failure() const { return failed_; }
 
  private:
   const SmokeProject& project_;
   char separator_;
-  std::optional<SmokeWizardMessage> failed_;
+  std::optional<Message> failed_;
 };
 
 constexpr double kPublicSmokeK = 1.2;
@@ -140,7 +132,7 @@ void SmokeWizard::SelectRoomSizeVariant(int variant) {
 
 // ------------------------------------------------------------ navigation
 
-std::optional<SmokeWizardMessage> SmokeWizard::Next() {
+std::optional<Message> SmokeWizard::Next() {
   fan_selection_enabled_ = false;
   computed_ = {};
   report_.Start();
@@ -148,7 +140,7 @@ std::optional<SmokeWizardMessage> SmokeWizard::Next() {
   // The steps of the earlier pages passed when those pages were accepted and
   // read the same edits again; should one fail all the same, the walk stops
   // there rather than carry a refused value on.
-  std::optional<SmokeWizardMessage> message;
+  std::optional<Message> message;
   for (int step = 1; step <= page_ && !message; ++step) message = RunStep(step);
   report_.Show();
 
@@ -228,7 +220,7 @@ void SmokeWizard::RefillParking() {
 
 // ------------------------------------------------------------ steps
 
-std::optional<SmokeWizardMessage> SmokeWizard::RunStep(int step) {
+std::optional<Message> SmokeWizard::RunStep(int step) {
   switch (step) {
     case 1:
       return BurningRoomStep();
@@ -248,7 +240,7 @@ std::optional<SmokeWizardMessage> SmokeWizard::RunStep(int step) {
   }
 }
 
-std::optional<SmokeWizardMessage> SmokeWizard::BurningRoomStep() {
+std::optional<Message> SmokeWizard::BurningRoomStep() {
   SmokeProject& p = project_;
   const SmokeChoices& choices = p.Choices;
   const char sep = separator_;
@@ -334,7 +326,7 @@ std::optional<SmokeWizardMessage> SmokeWizard::BurningRoomStep() {
   return std::nullopt;
 }
 
-std::optional<SmokeWizardMessage> SmokeWizard::FireLoadStep() {
+std::optional<Message> SmokeWizard::FireLoadStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
   EditReader read(p, sep);
@@ -352,8 +344,8 @@ std::optional<SmokeWizardMessage> SmokeWizard::FireLoadStep() {
 
   const double t_r = read(SmokeEdit::kAirTemp);
   if (read.Failure()) return read.Failure();
-  if (std::optional<FireLoadMessage> error = ReadFireLoadMasses(p.FireLoads, sep)) {
-    return FromFireLoad(*error);
+  if (std::optional<Message> error = ReadFireLoadMasses(p.FireLoads, sep)) {
+    return *error;
   }
   p.AirTemp = KelvinFromCelsius(t_r);
   const FireLoadTotals totals = SumFireLoads(p.FireLoads, p.FireLoadMaterials);
@@ -370,8 +362,8 @@ std::optional<SmokeWizardMessage> SmokeWizard::FireLoadStep() {
       report_.AddLine(smoke_lines::FireLoadSlot(p.FireLoadMaterials, slot.Index, slot.Mass, sep));
     }
   }
-  if (std::optional<FireLoadMessage> refused = CheckFireLoadTotals(totals)) {
-    return FromFireLoad(*refused);
+  if (std::optional<Message> refused = CheckFireLoadTotals(totals)) {
+    return *refused;
   }
   report_.AddLine(smoke_lines::RoomAirTemperature(t_r, sep));
   if (p.CalcVariant == SmokeVariant::kCorridor) {
@@ -380,7 +372,7 @@ std::optional<SmokeWizardMessage> SmokeWizard::FireLoadStep() {
   return std::nullopt;
 }
 
-std::optional<SmokeWizardMessage> SmokeWizard::CorridorStep() {
+std::optional<Message> SmokeWizard::CorridorStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
   EditReader read(p, sep);
@@ -423,7 +415,7 @@ std::optional<SmokeWizardMessage> SmokeWizard::CorridorStep() {
   return std::nullopt;
 }
 
-std::optional<SmokeWizardMessage> SmokeWizard::FirePlaceStep() {
+std::optional<Message> SmokeWizard::FirePlaceStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
   EditReader read(p, sep);
@@ -453,7 +445,7 @@ std::optional<SmokeWizardMessage> SmokeWizard::FirePlaceStep() {
   return std::nullopt;
 }
 
-std::optional<SmokeWizardMessage> SmokeWizard::ParkingStep() {
+std::optional<Message> SmokeWizard::ParkingStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
   EditReader read(p, sep);
@@ -471,7 +463,7 @@ std::optional<SmokeWizardMessage> SmokeWizard::ParkingStep() {
   return std::nullopt;
 }
 
-std::optional<SmokeWizardMessage> SmokeWizard::NetworkStep() {
+std::optional<Message> SmokeWizard::NetworkStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
   EditReader read(p, sep);
@@ -514,7 +506,7 @@ void SmokeWizard::LoadProject(SmokeProject project) {
   fan_selection_enabled_ = false;
 }
 
-std::optional<SmokeWizardMessage> SmokeWizard::LoadProjectFile(const std::string& path) {
+std::optional<Message> SmokeWizard::LoadProjectFile(const std::string& path) {
   try {
     LoadProject(LoadSmokeProjectFile(path, separator_));
   } catch (const IniFileError& error) {
@@ -523,8 +515,8 @@ std::optional<SmokeWizardMessage> SmokeWizard::LoadProjectFile(const std::string
   return std::nullopt;
 }
 
-std::optional<SmokeWizardMessage> SmokeWizard::SaveProjectFile(const std::string& path,
-                                                               std::string_view created) {
+std::optional<Message> SmokeWizard::SaveProjectFile(const std::string& path,
+                                                    std::string_view created) {
   if (std::optional<std::string> refused =
           SaveSmokeProjectFile(path, project_, separator_, created)) {
     return Error(std::move(*refused));

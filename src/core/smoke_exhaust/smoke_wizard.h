@@ -18,19 +18,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/message.h"
 #include "smoke_exhaust/smoke_project.h"
 #include "smoke_exhaust/smoke_report.h"
 
 namespace loris {
-
-// A message box with a single OK button.
-struct SmokeWizardMessage {
-  enum class Severity { kWarning, kError };
-  Severity severity = Severity::kWarning;
-  std::string text;  // lines joined with "\n"
-
-  bool operator==(const SmokeWizardMessage&) const = default;
-};
 
 // The page widget to show. Page 3 has one per kind of variant.
 enum class SmokePageView {
@@ -74,7 +66,7 @@ struct SmokeWizardState {
 // What the calculation of "Расчет" did.
 struct SmokeCalculationOutcome {
   bool succeeded = false;  // enables "Подбор вентилятора"
-  std::optional<SmokeWizardMessage> message;
+  std::optional<Message> message;
 };
 
 // The calculation that "Расчет" runs once page 4 has passed: the room or
@@ -128,7 +120,7 @@ class SmokeWizard {
   // ---- the buttons
   // "Далее" / "Расчет". The message to show, or none; the page moves on only
   // when there is none.
-  std::optional<SmokeWizardMessage> Next();
+  std::optional<Message> Next();
   // "Назад": one page back, no check, the report untouched. Nothing on page 1.
   void Back();
 
@@ -154,20 +146,19 @@ class SmokeWizard {
   void LoadProject(SmokeProject project);
   // Reads a ".smkprj" file; on a missing or unreadable file the current
   // project stays and the message says why.
-  std::optional<SmokeWizardMessage> LoadProjectFile(const std::string& path);
+  std::optional<Message> LoadProjectFile(const std::string& path);
   // Saves to a ".smkprj" file (see smoke_project_file.h); `created` is the
   // date and time for the header. The message says why nothing was saved.
-  std::optional<SmokeWizardMessage> SaveProjectFile(const std::string& path,
-                                                    std::string_view created);
+  std::optional<Message> SaveProjectFile(const std::string& path, std::string_view created);
 
  private:
-  std::optional<SmokeWizardMessage> RunStep(int step);
-  std::optional<SmokeWizardMessage> BurningRoomStep();
-  std::optional<SmokeWizardMessage> FireLoadStep();
-  std::optional<SmokeWizardMessage> CorridorStep();
-  std::optional<SmokeWizardMessage> FirePlaceStep();
-  std::optional<SmokeWizardMessage> ParkingStep();
-  std::optional<SmokeWizardMessage> NetworkStep();
+  std::optional<Message> RunStep(int step);
+  std::optional<Message> BurningRoomStep();
+  std::optional<Message> FireLoadStep();
+  std::optional<Message> CorridorStep();
+  std::optional<Message> FirePlaceStep();
+  std::optional<Message> ParkingStep();
+  std::optional<Message> NetworkStep();
   void RefillParking();
   SmokePageView ViewOfPage(int page) const;
 
@@ -182,7 +173,7 @@ class SmokeWizard {
 
 // What a walk through the wizard ended with.
 struct SmokeWalkResult {
-  std::optional<SmokeWizardMessage> message;  // the message that stopped it
+  std::optional<Message> message;             // the message that stopped it
   std::optional<int> stopped_page;            // 1-based page it stopped on
 };
 

@@ -22,8 +22,15 @@ constexpr char kCreator[] = "ЛОРИС-Дым";
 // How many leftover pages of an earlier export are looked for at most.
 constexpr int kMaxLeftoverPages = 10000;
 
-QString PreparationError(const QString& reason) {
-  return QStringLiteral("Не удается подготовить страницы отчета: %1.").arg(reason);
+// The letterhead every page is drawn on. When it cannot be read the image is
+// null and the result's error says why.
+QImage LetterheadFor(ExportResult& result) {
+  QString reason;
+  QImage letterhead = LoadLetterhead(&reason);
+  if (letterhead.isNull()) {
+    result.error = QStringLiteral("Не удается подготовить страницы отчета: %1.").arg(reason);
+  }
+  return letterhead;
 }
 
 }  // namespace
@@ -48,18 +55,15 @@ ExportResult RTFExportPages(const QTextDocument& document, const QString& chosen
 
 ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_file_name) {
   ExportResult result;
-  QString reason;
-  const QImage letterhead = LoadLetterhead(&reason);
-  if (letterhead.isNull()) {
-    result.error = PreparationError(reason);
-    return result;
-  }
+  const QImage letterhead = LetterheadFor(result);
+  if (letterhead.isNull()) return result;
 
   const QString base = PageFileBase(chosen_file_name);
   for (int index = 0; index < pages.PageCount(); ++index) {
     const QString path = PageFileName(base, index + 1);
     const QImage picture = pages.RenderPage(index, letterhead, index + 1);
     QByteArray jpeg;
+    QString reason;
     if (!EncodeJpeg(picture, &jpeg, kPageDpi, &reason)) {
       result.error = CannotWriteFileMessage(path, reason);
       return result;
@@ -83,12 +87,8 @@ ExportResult ExportPdf(const QTextDocument& document, const QString& path) {
 
 ExportResult ExportPdf(const ReportPaginator& pages, const QString& path) {
   ExportResult result;
-  QString reason;
-  const QImage letterhead = LoadLetterhead(&reason);
-  if (letterhead.isNull()) {
-    result.error = PreparationError(reason);
-    return result;
-  }
+  const QImage letterhead = LetterheadFor(result);
+  if (letterhead.isNull()) return result;
 
   // The PDF is made in memory and reaches the disk in one step, so a failure
   // never leaves a partial file behind.

@@ -201,6 +201,17 @@ TEST(NumericInputReadDecimal, WhatABoxOfRealsHolds) {
   }
 }
 
+// ----------------------------------------------------- ConversionErrorText
+
+TEST(NumericInputConversionErrorText, QuotesTheFilteredText) {
+  EXPECT_EQ(ConversionErrorText("12,5"), "'12,5' is not a valid floating point value");
+  EXPECT_EQ(ConversionErrorText(""), "'' is not a valid floating point value");
+  const std::string huge = "-" + std::string(400, '9');
+  EXPECT_FALSE(ReadDecimal(huge, ','));
+  EXPECT_EQ(ConversionErrorText(FilterDecimal(huge, ',')),
+            "'" + huge + "' is not a valid floating point value");
+}
+
 // ------------------------------------------------------------ ParseInteger
 
 TEST(NumericInputParseInteger, DecimalAndHexadecimal) {

@@ -117,7 +117,7 @@ TEST(FanHandOver, ADutyThatIsNoNumberSelectsNothing) {
   wizard.Project().Sections = WorkedSections(2);
   const SmokeWalkResult walk = WalkToCalculation(wizard);
   ASSERT_TRUE(walk.message.has_value());
-  EXPECT_EQ(walk.message->severity, SmokeWizardMessage::Severity::kError);
+  EXPECT_EQ(walk.message->severity, Severity::kError);
   EXPECT_EQ(walk.message->text, kFanDutyNotFiniteMessage);
   EXPECT_EQ(walk.stopped_page, 4);
   EXPECT_FALSE(wizard.FanSelectionEnabled());

@@ -195,6 +195,50 @@ TEST(FireLoadCatalogue, UserMaterialsKeepOnlyNameAndNumbers) {
   EXPECT_EQ(catalogue.GetLongName(1000), "Здание 1-2 степени огнестойкости");
 }
 
+TEST(FireLoadCatalogue, SameUserMaterialsComparesNamesAndNumbersInOrder) {
+  FireLoadCatalogue before;
+  before.AddNewUserMaterial();
+  before.RenameUserMaterial(0, "Склад");
+  EXPECT_TRUE(SameUserMaterials(before, before));
+  EXPECT_TRUE(SameUserMaterials(FireLoadCatalogue{}, FireLoadCatalogue{}));
+
+  FireLoadCatalogue after = before;
+  EXPECT_TRUE(SameUserMaterials(before, after));
+  after.AddNewUserMaterial();  // "Добавить", even when the dialog is cancelled
+  EXPECT_FALSE(SameUserMaterials(before, after));
+  EXPECT_FALSE(SameUserMaterials(after, before));
+
+  after = before;
+  after.RenameUserMaterial(0, "Склад 2");
+  EXPECT_FALSE(SameUserMaterials(before, after));
+
+  const TFireLoad m = before.UserMaterial(0);
+  const struct {
+    double energy, speed, rate;
+  } changed[] = {{m.MinBurnEnergy + 1, m.FireSpeed, m.SpecBurnSpeed},
+                 {m.MinBurnEnergy, m.FireSpeed + 1, m.SpecBurnSpeed},
+                 {m.MinBurnEnergy, m.FireSpeed, m.SpecBurnSpeed + 1}};
+  for (const auto& c : changed) {
+    after = before;
+    after.SetUserMaterialValues(0, c.energy, c.speed, c.rate);
+    EXPECT_FALSE(SameUserMaterials(before, after));
+  }
+  // Set again to the same values: nothing changed.
+  after = before;
+  after.SetUserMaterialValues(0, m.MinBurnEnergy, m.FireSpeed, m.SpecBurnSpeed);
+  after.RenameUserMaterial(0, "Склад");
+  EXPECT_TRUE(SameUserMaterials(before, after));
+
+  // The same materials in another order are another list.
+  FireLoadCatalogue two;
+  two.AddNewUserMaterial();
+  two.AddNewUserMaterial();
+  FireLoadCatalogue swapped;
+  swapped.AppendUserMaterial(two.UserMaterial(1));
+  swapped.AppendUserMaterial(two.UserMaterial(0));
+  EXPECT_FALSE(SameUserMaterials(two, swapped));
+}
+
 TEST(FireLoadCatalogue, UserMaterialOutsideTheListIsEmpty) {
   FireLoadCatalogue catalogue;
   catalogue.AddNewUserMaterial();
@@ -336,7 +380,7 @@ TEST_F(FireLoadTotalsTest, NoValidSlotIsRefused) {
   EXPECT_EQ(t.MaxFlameSpeed, 0.0);
   const auto message = CheckFireLoadTotals(t);
   ASSERT_TRUE(message.has_value());
-  EXPECT_EQ(message->severity, FireLoadMessage::Severity::Error);
+  EXPECT_EQ(message->severity, Severity::kError);
   EXPECT_EQ(message->text, "Не заданы горючие вещества.");
 }
 
@@ -352,7 +396,7 @@ TEST_F(FireLoadTotalsTest, MassNotAboveZeroIsRefusedWithoutDividing) {
     EXPECT_EQ(t.MaxFlameSpeed, 0.0154);
     const auto message = CheckFireLoadTotals(t);
     ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(message->severity, FireLoadMessage::Severity::Error);
+    EXPECT_EQ(message->severity, Severity::kError);
     EXPECT_EQ(message->text, "Общая масса горючих веществ должна быть больше 0 кг.");
   }
   // A negative mass beside a larger positive one passes as entered.
@@ -391,7 +435,7 @@ TEST_F(FireLoadTotalsTest, UnreadableMassStoresNothing) {
   slots[1].MassText = std::string(400, '9');  // too large for a double
   const FireLoadPageResult result = AcceptFireLoadSlots(slots, catalogue, ',');
   ASSERT_TRUE(result.Message.has_value());
-  EXPECT_EQ(result.Message->severity, FireLoadMessage::Severity::Error);
+  EXPECT_EQ(result.Message->severity, Severity::kError);
   EXPECT_EQ(result.Message->text,
             "'" + std::string(400, '9') + "' is not a valid floating point value");
   EXPECT_EQ(slots[0].Mass, 500.0);

@@ -327,7 +327,7 @@ TEST_F(FireLoadDialogTest, UnreadableValueKeepsTheDialogOpen) {
   const FireLoadDialogOk ok = dialog.PressOk(catalogue, ',');
   EXPECT_FALSE(ok.Closed);
   ASSERT_TRUE(ok.Message.has_value());
-  EXPECT_EQ(ok.Message->severity, FireLoadMessage::Severity::Error);
+  EXPECT_EQ(ok.Message->severity, Severity::kError);
   EXPECT_EQ(ok.Message->text,
             "'" + std::string(400, '7') + "' is not a valid floating point value");
   const TFireLoad kept = catalogue.UserMaterial(0);

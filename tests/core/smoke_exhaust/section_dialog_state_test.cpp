@@ -361,7 +361,7 @@ TEST(SectionDialogCoefficients, CancelledTableAndUnreadableEditChangeNothing) {
   d.SetZetaText(DuctPart::kHorizontal, huge);
   const auto message = d.AddPickedCoefficient(DuctPart::kHorizontal, 0.13);
   ASSERT_TRUE(message);
-  EXPECT_EQ(message->severity, SectionMessageSeverity::kError);
+  EXPECT_EQ(message->severity, Severity::kError);
   EXPECT_EQ(message->text, "'" + huge + "' is not a valid floating point value");
   EXPECT_EQ(d.part(DuctPart::kHorizontal).zeta_text, huge);
 }
@@ -396,7 +396,7 @@ TEST_P(SectionDialogOk, VerticalPartNeedsSectionAndLength) {
     const SectionDialogOkResult result = d_.Ok();
     EXPECT_FALSE(result.accepted) << c.section << " / " << c.length;
     ASSERT_TRUE(result.message);
-    EXPECT_EQ(result.message->severity, SectionMessageSeverity::kWarning);
+    EXPECT_EQ(result.message->severity, Severity::kWarning);
     EXPECT_EQ(result.message->text,
               "Необходимо задать проходное сечение\nи длину для вертикального участка.");
     EXPECT_EQ(result.focus, SectionDialogFocus::kVerticalLength);
@@ -490,7 +490,7 @@ TEST(SectionDialogRead, NumberTooLargeForADoubleIsAConversionError) {
   const SectionDialogOkResult result = d.Ok();
   EXPECT_FALSE(result.accepted);
   ASSERT_TRUE(result.message);
-  EXPECT_EQ(result.message->severity, SectionMessageSeverity::kError);
+  EXPECT_EQ(result.message->severity, Severity::kError);
   EXPECT_EQ(result.message->text, "'" + huge + "' is not a valid floating point value");
   EXPECT_EQ(d.values().name, "5 этаж");
   EXPECT_DOUBLE_EQ(d.values().vertical.length, 3);  // the working values are untouched

@@ -525,7 +525,7 @@ TEST(SmokeProjectFile, RefusesACharacterOutsideTheCodePageAndKeepsTheOldFile) {
     SCOPED_TRACE(c.where);
     SmokeWizard spoilt(',');
     c.spoil(spoilt);
-    const std::optional<SmokeWizardMessage> message = spoilt.SaveProjectFile(path, kCreated);
+    const std::optional<Message> message = spoilt.SaveProjectFile(path, kCreated);
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(message->text.rfind(c.where, 0), 0u) << message->text;
     EXPECT_NE(message->text.find("«Ψ»"), std::string::npos);
@@ -540,7 +540,7 @@ TEST(SmokeProjectFile, FailuresLeaveNoFileAndSaySo) {
   SmokeWizard wizard(',');
   // A folder that does not exist.
   const std::string missing = (folder / "no" / "such" / "x.smkprj").string();
-  const std::optional<SmokeWizardMessage> message = wizard.SaveProjectFile(missing, kCreated);
+  const std::optional<Message> message = wizard.SaveProjectFile(missing, kCreated);
   ASSERT_TRUE(message.has_value());
   EXPECT_FALSE(message->text.empty());
   EXPECT_FALSE(fs::exists(missing));

@@ -11,8 +11,6 @@
 namespace loris {
 namespace {
 
-using Severity = SmokeWizardMessage::Severity;
-
 // The bytes RTFAddText makes of a line, to look for it in a buffer.
 std::string Encoded(std::string_view line) {
   RtfDocument doc;
@@ -35,7 +33,7 @@ Ychastok_record DefaultSection() {
 // Presses "Далее" until `page` is shown; every press must pass.
 void WalkTo(SmokeWizard& wizard, int page) {
   while (wizard.Page() < page) {
-    const std::optional<SmokeWizardMessage> message = wizard.Next();
+    const std::optional<Message> message = wizard.Next();
     ASSERT_FALSE(message.has_value()) << message->text;
   }
 }
@@ -67,10 +65,10 @@ TEST(SmokeWizard, DefaultCorridorWalksToPageFourAndAsksForASection) {
     EXPECT_TRUE(state.back_enabled);
     EXPECT_EQ(state.forward_caption, "Расчет");
 
-    const std::optional<SmokeWizardMessage> message = wizard.Next();
+    const std::optional<Message> message = wizard.Next();
     ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(*message, (SmokeWizardMessage{Severity::kWarning,
-                                            "Необходимо задать хотя бы один участок сети."}));
+    EXPECT_EQ(*message,
+              (Message{Severity::kWarning, "Необходимо задать хотя бы один участок сети."}));
     EXPECT_EQ(wizard.Page(), 4);
 
     wizard.Project().Sections.push_back(DefaultSection());
@@ -167,7 +165,7 @@ TEST(SmokeWizard, MinimumSmokeLayerOfARoom) {
       wizard.SelectVariant(SmokeVariant::kRoom);
       wizard.SetText(SmokeEdit::kRoomH, c.h);
       wizard.SetText(SmokeEdit::kNoSmkH, c.h_nz);
-      const std::optional<SmokeWizardMessage> message = wizard.Next();
+      const std::optional<Message> message = wizard.Next();
       if (c.minimum == nullptr) {
         EXPECT_FALSE(message.has_value());
         EXPECT_EQ(wizard.Page(), 2);
@@ -214,7 +212,7 @@ TEST(SmokeWizard, CorridorNoSmokeZoneRangeAcceptsBothBoundsAsShown) {
       WalkTo(wizard, 3);
       wizard.SetText(SmokeEdit::kCrdrH, c.h_k);
       wizard.SetText(SmokeEdit::kCrdrNoSmkH, c.h_nz);
-      const std::optional<SmokeWizardMessage> message = wizard.Next();
+      const std::optional<Message> message = wizard.Next();
       EXPECT_EQ(!message.has_value(), c.passes);
       EXPECT_EQ(wizard.Page(), c.passes ? 4 : 3);
     }
@@ -227,11 +225,11 @@ TEST(SmokeWizard, CorridorRangeMessageAndHintShowTheBounds) {
   wizard.SetText(SmokeEdit::kCrdrH, "3");
   EXPECT_EQ(wizard.State().corridor_hint, "(от 1,2 до 1,5 м)");
   wizard.SetText(SmokeEdit::kCrdrNoSmkH, "1");
-  const std::optional<SmokeWizardMessage> message = wizard.Next();
+  const std::optional<Message> message = wizard.Next();
   ASSERT_TRUE(message.has_value());
-  EXPECT_EQ(*message, (SmokeWizardMessage{Severity::kWarning,
-                                          "Высота незадымляемой зоны Hнз должна быть в диапазоне\n"
-                                          "от 1,2 до 1,5 м  (0,4*hк - 0,5*hк)."}));
+  EXPECT_EQ(*message, (Message{Severity::kWarning,
+                               "Высота незадымляемой зоны Hнз должна быть в диапазоне\n"
+                               "от 1,2 до 1,5 м  (0,4*hк - 0,5*hк)."}));
   // The report ends with the H_НЗ line: H_sm and h_1 come after the check.
   EXPECT_TRUE(EndsWith(wizard.Report().TextBuffer().Bytes(),
                        Encoded("\\par\\b Высота незадымляемой зоны, H\\sub НЗ\\nosupersub :    "
@@ -250,7 +248,7 @@ TEST(SmokeWizard, FireLoadChecks) {
     SmokeWizard wizard(',');
     WalkTo(wizard, 2);
     wizard.Project().FireLoads[0].Index = kNoFireLoadIndex;
-    EXPECT_EQ(wizard.Next(), (SmokeWizardMessage{Severity::kError, "Не заданы горючие вещества."}));
+    EXPECT_EQ(wizard.Next(), (Message{Severity::kError, "Не заданы горючие вещества."}));
     EXPECT_EQ(wizard.Page(), 2);
   }
   {
@@ -258,8 +256,7 @@ TEST(SmokeWizard, FireLoadChecks) {
     WalkTo(wizard, 2);
     wizard.SetMassText(0, "0");
     EXPECT_EQ(wizard.Next(),
-              (SmokeWizardMessage{Severity::kError,
-                                  "Общая масса горючих веществ должна быть больше 0 кг."}));
+              (Message{Severity::kError, "Общая масса горючих веществ должна быть больше 0 кг."}));
     EXPECT_EQ(wizard.Page(), 2);
   }
   {
@@ -267,7 +264,7 @@ TEST(SmokeWizard, FireLoadChecks) {
     SmokeWizard wizard(',');
     WalkTo(wizard, 2);
     wizard.Project().FireLoads[0].Index = kUserFireLoadIndexBase;
-    EXPECT_EQ(wizard.Next(), (SmokeWizardMessage{Severity::kError, "Не заданы горючие вещества."}));
+    EXPECT_EQ(wizard.Next(), (Message{Severity::kError, "Не заданы горючие вещества."}));
     wizard.Project().FireLoadMaterials.AddNewUserMaterial();
     EXPECT_FALSE(wizard.Next().has_value());
     EXPECT_EQ(wizard.Project().TotalMass, 500);
@@ -345,13 +342,13 @@ TEST(SmokeWizard, FirePlaceCoefficientChecks) {
     WalkTo(wizard, 3);
     wizard.SetText(SmokeEdit::kBurnK, c.eta);
     wizard.SetText(SmokeEdit::kHeatK, c.r);
-    const std::optional<SmokeWizardMessage> message = wizard.Next();
+    const std::optional<Message> message = wizard.Next();
     if (!c.message) {
       EXPECT_FALSE(message.has_value());
       continue;
     }
     ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(*message, (SmokeWizardMessage{Severity::kError, *c.message}));
+    EXPECT_EQ(*message, (Message{Severity::kError, *c.message}));
     EXPECT_EQ(wizard.Page(), 3);
     // The gallery lines come after the checks and are missing.
     EXPECT_EQ(wizard.Report().TextBuffer().Bytes().find(Encoded("Начальная ширина")),
@@ -362,7 +359,7 @@ TEST(SmokeWizard, FirePlaceCoefficientChecks) {
 TEST(SmokeWizard, TextThatIsNoNumberStopsThePage) {
   SmokeWizard wizard(',');
   wizard.SetText(SmokeEdit::kRoomW, "9" + std::string(400, '9'));
-  const std::optional<SmokeWizardMessage> message = wizard.Next();
+  const std::optional<Message> message = wizard.Next();
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(message->severity, Severity::kError);
   EXPECT_NE(message->text.find("is not a valid floating point value"), std::string::npos);
@@ -393,7 +390,7 @@ TEST(SmokeWizard, CalculationRunsOnlyAfterPageFourPassedAndEnablesFanSelection) 
     RTFAddText(report.FormulaBuffer(), "calculated}");
     SmokeCalculationOutcome outcome;
     outcome.succeeded = succeed;
-    if (!succeed) outcome.message = SmokeWizardMessage{Severity::kError, "failed"};
+    if (!succeed) outcome.message = Message{Severity::kError, "failed"};
     return outcome;
   });
   WalkTo(wizard, 4);
@@ -410,7 +407,7 @@ TEST(SmokeWizard, CalculationRunsOnlyAfterPageFourPassedAndEnablesFanSelection) 
   EXPECT_TRUE(EndsWith(shown, "calculated}}"));
 
   succeed = false;
-  EXPECT_EQ(wizard.Next(), (SmokeWizardMessage{Severity::kError, "failed"}));
+  EXPECT_EQ(wizard.Next(), (Message{Severity::kError, "failed"}));
   EXPECT_FALSE(wizard.FanSelectionEnabled());
 
   // Any later "Далее" disables the fan selection until the next calculation.
@@ -448,7 +445,7 @@ TEST(SmokeWizard, LoadingShowsPageOneKeepsTheReportAndDisablesFanSelection) {
 TEST(SmokeWizard, MissingFileIsAnErrorAndKeepsTheProject) {
   SmokeWizard wizard(',');
   wizard.SetText(SmokeEdit::kRoomL, "7");
-  const std::optional<SmokeWizardMessage> message =
+  const std::optional<Message> message =
       wizard.LoadProjectFile("/nonexistent/folder/project.smkprj");
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(message->severity, Severity::kError);
