@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -50,6 +52,7 @@ class ReportViewerTest : public QObject {
  private slots:
   void showsReportReadOnlyWithoutClipboard();
   void refusesBytesThatAreNotRtf();
+  void shorterReportKeepsItsHeadingCentred();
   void exportsPagesPdfAndRtfThroughTheDialog();
   void failedExportNamesTheFile();
   void typedNameWithPathIsNotProposed();
@@ -90,6 +93,32 @@ void ReportViewerTest::refusesBytesThatAreNotRtf() {
   QVERIFY(!viewer.LoadRtf(ReadTestFile("not_rtf.txt")));
   QVERIFY(viewer.toPlainText().isEmpty());
   QVERIFY(viewer.RtfBytes().isEmpty());
+}
+
+void ReportViewerTest::shorterReportKeepsItsHeadingCentred() {
+  // A report long enough for a scroll bar, then the short one: the scroll bar
+  // goes, and the centred title must still stand in the middle.
+  QByteArray longer = ReadTestFile("short_report.rtf");
+  longer.chop(1);  // the closing brace
+  for (int i = 0; i < 200; ++i) longer += "\\par line \\par ";
+  longer += "}";
+  ReportViewer viewer;
+  viewer.resize(700, 400);
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  QVERIFY(viewer.LoadRtf(longer));
+  QCoreApplication::processEvents();
+  QVERIFY(viewer.LoadRtf(ReadTestFile("short_report.rtf")));
+  QCoreApplication::processEvents();
+
+  const QTextBlock title = viewer.document()->findBlock(
+      viewer.toPlainText().indexOf(QStringLiteral("РАСЧЕТ СИСТЕМЫ ВЫТЯЖНОЙ")));
+  QVERIFY(title.isValid());
+  QCOMPARE(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  QVERIFY(title.layout()->lineCount() > 0);
+  // Where the first character is drawn, alignment included.
+  const qreal left = title.layout()->lineAt(0).cursorToX(0);
+  QVERIFY2(left > 100, qPrintable(QString::number(left)));
 }
 
 void ReportViewerTest::exportsPagesPdfAndRtfThroughTheDialog() {
