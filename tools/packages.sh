@@ -31,7 +31,7 @@ loris_install_packages() {
   fi
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  "${sudo[@]}" apt-get install -y -qq "${missing[@]}" </dev/null
 }
 
 loris_configure_and_build() {
