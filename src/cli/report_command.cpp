@@ -110,6 +110,9 @@ int RunReportCommand(int argc, char** argv) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", error->text.c_str());
     return kExitUsageOrFile;
   }
+  if (const std::optional<Message>& warning = wizard.LoadWarning()) {
+    std::fprintf(stderr, "loris-smoke-cli report: %s\n", warning->text.c_str());
+  }
   const SmokeWalkResult walk = WalkToCalculation(wizard);
   const std::string& rtf = wizard.Report().Document().Bytes();
 

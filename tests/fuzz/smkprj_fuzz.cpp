@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "common/edit_number.h"
@@ -17,6 +18,7 @@
 #include "common/ini_file_error.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "smoke_exhaust/smoke_fields.h"
 #include "smoke_exhaust/smoke_project_file.h"
 
 namespace {
@@ -47,46 +49,37 @@ std::vector<Value> Values(const SmokeProject& p) {
   const auto text = [&v](std::string name, std::string t) {
     v.push_back({std::move(name), 0, false, std::move(t)});
   };
-  text("Name", p.ProjectName);
-  number("Variant", static_cast<int>(p.CalcVariant));
-  number("Living", p.Living);
-  number("InTown", p.InTown);
-  number("AUPT", p.AUPT);
-  number("RSVrnt", p.RoomSizeVariant);
-  number("RoomL", p.RoomL);
-  number("RoomW", p.RoomW);
-  number("RoomH", p.RoomH);
-  number("FloorA", p.FloorA);
+  // The project's own fields as the file holds them, from the field table;
+  // the lists and grids below, record by record.
+  for (const loris::SmokeField& f : loris::SmokeFields()) {
+    if (f.section.empty() || f.key.empty()) continue;
+    const std::string name = std::string(f.section) + "/" + std::string(f.key);
+    if (const auto* real = std::get_if<double SmokeProject::*>(&f.member)) {
+      number(name, loris::FileValueOf(p.*(*real), f.unit));
+    } else if (const auto* integer = std::get_if<std::int32_t SmokeProject::*>(&f.member)) {
+      number(name, p.*(*integer));
+    } else if (const auto* flag = std::get_if<bool SmokeProject::*>(&f.member)) {
+      number(name, p.*(*flag));
+    } else if (const auto* coded = std::get_if<loris::CodedField<SmokeProject>>(&f.member)) {
+      number(name, coded->to_file(p));
+    } else if (const auto* string = std::get_if<std::string SmokeProject::*>(&f.member)) {
+      text(name, p.*(*string));
+    }
+  }
   for (std::size_t i = 0; i < p.OpeningW.size(); ++i) {
     number("OpeningW" + std::to_string(i), p.OpeningW[i]);
     number("OpeningH" + std::to_string(i), p.OpeningH[i]);
   }
-  number("NoSmkH", p.NoSmkH);
-  number("AirTemp", loris::CelsiusFromKelvin(p.AirTemp));
   for (const loris::TFireLoad& m : p.FireLoadMaterials.UserMaterials()) {
     text("FLName", m.Name);
     number("MBEnergy", m.MinBurnEnergy);
     number("FSpeed", m.FireSpeed);
     number("SBSpeed", m.SpecBurnSpeed);
   }
-  number("FHPwr", p.FirePower);
   for (const loris::FireLoadSlot& slot : p.FireLoads) {
     number("Indx", slot.Index);
     number("Mass", slot.Mass);
   }
-  number("CrdrL", p.CrdrL);
-  number("CrdrA", p.CrdrA);
-  number("DoorA", p.DoorA);
-  number("DoorH", p.DoorH);
-  number("CrdrH", p.CrdrH);
-  number("Floor1Lvl", p.Floor1Lvl);
-  number("BurnK", p.BurnK);
-  number("HeatK", p.HeatK);
-  number("ISmkW", p.ISmkW);
-  number("GlrSmkH", p.GlrSmkH);
-  number("GTopH", p.GTopH);
-  number("OutAirTemp", loris::CelsiusFromKelvin(p.OutAirTemp));
-  number("WindSpeed", p.WindSpeed);
   for (const loris::Ychastok_record& r : p.Sections) {
     text("Storey", r.Storey);
     number("ValveW", r.ValveW);
@@ -160,7 +153,7 @@ void RoundTrip(std::string_view bytes, char separator) {
       if (a.text != b.text) Fail("a text changed");
       continue;
     }
-    if (a.name == "FloorA" && loaded.RoomSizeVariant == loris::kRoomSizeLengths) continue;
+    if (a.name == "Room/FloorA" && loaded.RoomSizeVariant == loris::kRoomSizeLengths) continue;
     if (a.name.rfind("Opening", 0) == 0) {
       const std::size_t row = std::stoul(a.name.substr(8));
       if (!(loaded.OpeningW[row] > 0 || loaded.OpeningH[row] > 0)) {
@@ -181,7 +174,7 @@ void RoundTrip(std::string_view bytes, char separator) {
   for (std::size_t i = 0; i < after.size(); ++i) {
     const Value& a = after[i];
     const Value& b = taken_again[i];
-    if (a.name == "FloorA" && reloaded.RoomSizeVariant == loris::kRoomSizeLengths) continue;
+    if (a.name == "Room/FloorA" && reloaded.RoomSizeVariant == loris::kRoomSizeLengths) continue;
     if (a.is_number ? a.number != b.number : a.text != b.text) {
       Fail("a value loaded from a saved file changed when saved again");
     }

@@ -300,6 +300,11 @@ bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
   ShowState();
   file_name_ = file_name;
   modified_ = false;
+  // The project is loaded all the same; the user learns which values of the
+  // file were not taken as they stand.
+  if (const std::optional<Message>& warning = wizard_.LoadWarning()) {
+    ShowMessageBox(this, *warning);
+  }
   return true;
 }
 

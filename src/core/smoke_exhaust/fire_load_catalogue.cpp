@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "common/box_reader.h"
 #include "common/edit_number.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
@@ -274,15 +275,10 @@ void ShowFireLoadMasses(FireLoadSlots& slots, char separator) {
 }
 
 std::optional<Message> ReadFireLoadMasses(FireLoadSlots& slots, char separator) {
+  BoxReader reader(separator);
   std::array<double, kFireLoadSlotCount> masses{};
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    const std::optional<double> mass = ReadDecimal(slots[i].MassText, separator);
-    if (!mass) {
-      return Message{Severity::kError,
-                     ConversionErrorText(FilterDecimal(slots[i].MassText, separator))};
-    }
-    masses[i] = *mass;
-  }
+  for (std::size_t i = 0; i < slots.size(); ++i) masses[i] = reader.Read(slots[i].MassText);
+  if (reader.Failed()) return reader.Failure();
   for (std::size_t i = 0; i < slots.size(); ++i) slots[i].Mass = masses[i];
   return std::nullopt;
 }

@@ -99,21 +99,21 @@ void CopyDialogIntoRecord(const SectionDialogValues& values, Ychastok_record& re
 void PrepareAddDialog(const SectionList& sections, SectionDialogValues& values) {
   values.name.clear();
   if (sections.empty()) {
-    values.valve_w = 800;
-    values.valve_h = 600;
+    values.valve_w = kDefaultValveWidth;
+    values.valve_h = kDefaultValveHeight;
   } else {
     values.valve_w = sections.back().ValveW;
     values.valve_h = sections.back().ValveH;
   }
   values.valve_area = LookupValveArea(values.valve_w, values.valve_h);
-  values.valve_zeta = 1.8;
+  values.valve_zeta = kDefaultValveZeta;
   const double geometric = ValveGeometricArea(values.valve_w, values.valve_h);
   const std::string metal(kDuctMaterials[0].name);
   values.horizontal.length = 0;
   values.horizontal.section = geometric;
   values.horizontal.zeta = 0;
   values.horizontal.material = metal;
-  values.vertical.length = 3.0;
+  values.vertical.length = kDefaultVerticalLength;
   values.vertical.section = geometric;
   values.vertical.zeta = 0;
   values.vertical.material = metal;

@@ -76,6 +76,16 @@ struct Ychastok_record {
 
 using SectionList = std::vector<Ychastok_record>;
 
+// The valve of a first section, and what a project file leaves out of a
+// section: an 800 × 600 mm valve with ζ 1,8, duct parts of the valve's
+// cross-section, a vertical part of one storey.
+inline constexpr std::int32_t kDefaultValveWidth = 800;   // mm
+inline constexpr std::int32_t kDefaultValveHeight = 600;  // mm
+inline constexpr double kDefaultValveArea = 0.42;         // m², free area of that valve
+inline constexpr double kDefaultValveZeta = 1.8;          // –
+inline constexpr double kDefaultPartSection = 0.48;       // m², 0,8 · 0,6
+inline constexpr double kDefaultVerticalLength = 3;       // m
+
 // ------------------------------------------------------------ materials
 
 // A duct wall material. The coefficient is shown in the input report and

@@ -56,11 +56,14 @@ int ReadNewSectionCount(std::string_view text) {
 SectionDialogState::SectionDialogState(char separator) : separator_(separator) {
   caption_ = std::string(kCaption);
   for (int width : ValveWidths()) width_items_.push_back(std::to_string(width));
-  width_index_ = IndexOf(width_items_, "800");
-  for (int height : ValveHeights(800)) height_items_.push_back(std::to_string(height));
-  height_index_ = IndexOf(height_items_, "600");
-  area_text_ = FormatShortest(LookupValveArea(800, 600), separator_) + " ";
-  values_.valve_zeta = 1.8;
+  width_index_ = IndexOf(width_items_, std::to_string(kDefaultValveWidth));
+  for (int height : ValveHeights(kDefaultValveWidth)) {
+    height_items_.push_back(std::to_string(height));
+  }
+  height_index_ = IndexOf(height_items_, std::to_string(kDefaultValveHeight));
+  area_text_ =
+      FormatShortest(LookupValveArea(kDefaultValveWidth, kDefaultValveHeight), separator_) + " ";
+  values_.valve_zeta = kDefaultValveZeta;
   valve_zeta_text_ = FormatEditNumber(values_.valve_zeta, separator_);
   values_.mode = SectionDialogMode::kNew;
 }

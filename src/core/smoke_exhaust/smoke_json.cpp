@@ -4,6 +4,7 @@
 
 #include "common/json_writer.h"
 #include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/smoke_fields.h"
 
 namespace loris {
 namespace {
@@ -16,72 +17,7 @@ void Member(JsonWriter& json, std::string_view key, double value) {
 void WriteInputs(JsonWriter& json, const SmokeProject& p) {
   json.Key("inputs");
   json.BeginObject();
-  json.Key("ProjectName");
-  json.String(p.ProjectName);
-  json.Key("Living");
-  json.Bool(p.Living);
-  json.Key("InTown");
-  json.Bool(p.InTown);
-  json.Key("AUPT");
-  json.Integer(p.AUPT);
-  json.Key("RoomSizeVariant");
-  json.Integer(p.RoomSizeVariant);
-  Member(json, "RoomL", p.RoomL);
-  Member(json, "RoomW", p.RoomW);
-  Member(json, "RoomH", p.RoomH);
-  Member(json, "FloorA", p.FloorA);
-  json.Key("OpeningW");
-  json.BeginArray();
-  for (double w : p.OpeningW) json.Number(w);
-  json.EndArray();
-  json.Key("OpeningH");
-  json.BeginArray();
-  for (double h : p.OpeningH) json.Number(h);
-  json.EndArray();
-  Member(json, "NoSmkH", p.NoSmkH);
-  Member(json, "AirTemp", p.AirTemp);
-  json.Key("FireLoads");
-  json.BeginArray();
-  for (const FireLoadSlot& slot : p.FireLoads) {
-    json.BeginObject();
-    json.Key("Index");
-    json.Integer(slot.Index);
-    Member(json, "Mass", slot.Mass);
-    json.EndObject();
-  }
-  json.EndArray();
-  json.Key("UserFireLoads");
-  json.BeginArray();
-  for (const TFireLoad& material : p.FireLoadMaterials.UserMaterials()) {
-    json.BeginObject();
-    json.Key("Name");
-    json.String(material.Name);
-    Member(json, "MinBurnEnergy", material.MinBurnEnergy);
-    Member(json, "FireSpeed", material.FireSpeed);
-    Member(json, "SpecBurnSpeed", material.SpecBurnSpeed);
-    json.EndObject();
-  }
-  json.EndArray();
-  // The heat release power is typed for car parks only; the hall
-  // calculation computes it (see the results).
-  if (p.CalcVariant == SmokeVariant::kParking) Member(json, "FirePower", p.FirePower);
-  Member(json, "CrdrL", p.CrdrL);
-  Member(json, "CrdrA", p.CrdrA);
-  Member(json, "DoorA", p.DoorA);
-  Member(json, "DoorH", p.DoorH);
-  Member(json, "CrdrH", p.CrdrH);
-  Member(json, "Floor1Lvl", p.Floor1Lvl);
-  Member(json, "BurnK", p.BurnK);
-  Member(json, "HeatK", p.HeatK);
-  Member(json, "ISmkW", p.ISmkW);
-  Member(json, "GlrSmkH", p.GlrSmkH);
-  Member(json, "GTopH", p.GTopH);
-  if (p.CalcVariant == SmokeVariant::kParking) {
-    Member(json, "SmokePerimeter", p.SmokePerimeter);
-    Member(json, "SmokeArea", p.SmokeArea);
-  }
-  Member(json, "OutAirTemp", p.OutAirTemp);
-  Member(json, "WindSpeed", p.WindSpeed);
+  WriteFieldsJson(SmokeFields(), p, json);
   json.EndObject();
 }
 

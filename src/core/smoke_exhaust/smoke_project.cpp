@@ -9,6 +9,7 @@
 #include "common/edit_number.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "smoke_exhaust/smoke_fields.h"
 
 namespace loris {
 
@@ -35,14 +36,8 @@ SmokeProject DefaultSmokeProject(char separator) {
 
 void ShowFieldsInEdits(SmokeProject& project, char separator) {
   SmokeEditTexts& edits = project.Edits;
-  const auto show = [&](SmokeEdit edit, double value) {
-    edits[edit] = FormatEditNumber(value, separator);
-  };
   edits.ProjectName = project.ProjectName;
-  show(SmokeEdit::kRoomL, project.RoomL);
-  show(SmokeEdit::kRoomW, project.RoomW);
-  show(SmokeEdit::kRoomH, project.RoomH);
-  show(SmokeEdit::kFloorA, project.FloorA);
+  ShowFieldsInBoxes(SmokeBoxes(), project, edits, separator);
   for (int row = 0; row < kOpeningRowCount; ++row) {
     const auto i = static_cast<std::size_t>(row);
     const bool shown = project.OpeningW[i] > 0 || project.OpeningH[i] > 0;
@@ -51,29 +46,9 @@ void ShowFieldsInEdits(SmokeProject& project, char separator) {
     edits.Openings[i][kOpeningHeightColumn] =
         shown ? FormatEditNumber(project.OpeningH[i], separator) : std::string();
   }
-  show(SmokeEdit::kNoSmkH, project.NoSmkH);
-  show(SmokeEdit::kCrdrNoSmkH, project.NoSmkH);
-  show(SmokeEdit::kAirTemp, CelsiusFromKelvin(project.AirTemp));
   for (FireLoadSlot& slot : project.FireLoads) {
     slot.MassText = FormatEditNumber(slot.Mass, separator);
   }
-  show(SmokeEdit::kFirePower, project.FirePower);
-  show(SmokeEdit::kCrdrL, project.CrdrL);
-  show(SmokeEdit::kCrdrA, project.CrdrA);
-  show(SmokeEdit::kDoorA, project.DoorA);
-  show(SmokeEdit::kDoorH, project.DoorH);
-  show(SmokeEdit::kCrdrH, project.CrdrH);
-  show(SmokeEdit::kFloor1Lvl, project.Floor1Lvl);
-  show(SmokeEdit::kBurnK, project.BurnK);
-  show(SmokeEdit::kHeatK, project.HeatK);
-  show(SmokeEdit::kParkingHeatK, project.HeatK);
-  show(SmokeEdit::kISmkW, project.ISmkW);
-  show(SmokeEdit::kGlrSmkH, project.GlrSmkH);
-  show(SmokeEdit::kGTopH, project.GTopH);
-  show(SmokeEdit::kSmokePerimeter, project.SmokePerimeter);
-  show(SmokeEdit::kSmokeArea, project.SmokeArea);
-  show(SmokeEdit::kOutAirTemp, CelsiusFromKelvin(project.OutAirTemp));
-  show(SmokeEdit::kWindSpeed, project.WindSpeed);
 
   project.Choices.Variant = project.CalcVariant;
   project.Choices.Living = project.Living;
@@ -85,11 +60,8 @@ void ShowFieldsInEdits(SmokeProject& project, char separator) {
 void SelectRoomSizeVariant(SmokeProject& project, int variant, char separator) {
   const int chosen = variant == kRoomSizeFloorArea ? kRoomSizeFloorArea : kRoomSizeLengths;
   project.Choices.RoomSizeVariant = chosen;
-  if (chosen == kRoomSizeFloorArea) {
-    project.Edits[SmokeEdit::kFloorA] = FormatEditNumber(project.FloorA, separator);
-  } else {
-    project.Edits[SmokeEdit::kRoomL] = FormatEditNumber(project.RoomL, separator);
-  }
+  const SmokeEdit first = chosen == kRoomSizeFloorArea ? SmokeEdit::kFloorA : SmokeEdit::kRoomL;
+  project.Edits[first] = BoxText(SmokeBoxOf(first), project, separator);
 }
 
 double MinSmokeLayerFor(double room_height) {

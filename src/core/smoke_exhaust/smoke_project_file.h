@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "common/ini_file.h"
+#include "common/load_notes.h"
 #include "smoke_exhaust/smoke_project.h"
 
 namespace loris {
@@ -35,12 +36,15 @@ inline constexpr std::string_view kSmkprjFilter =
 inline constexpr std::string_view kSmkprjCreatedPrefix = "# Created by LORIS_Smoke, v.";
 
 // Reads a project from the content of a profile file and fills every edit
-// from it. Never fails.
+// from it. Never fails; what it noticed on the way (unreadable values, no
+// project key at all) goes to `notes` when given.
+SmokeProject ReadSmokeProject(const IniFile& ini, char separator, LoadNotes* notes);
 SmokeProject ReadSmokeProject(const IniFile& ini, char separator);
 
 // Reads a ".smkprj" file. Throws IniFileError (a Russian message naming the
 // file) when the file is missing or cannot be read.
-SmokeProject LoadSmokeProjectFile(const std::string& path, char separator);
+SmokeProject LoadSmokeProjectFile(const std::string& path, char separator,
+                                  LoadNotes* notes = nullptr);
 
 // Saving, first part: every value is taken from its edit through
 // FilterDecimal and stored into the project, the choices from their radios and

@@ -7,10 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "common/box_reader.h"
 #include "common/edit_number.h"
+#include "common/field_table.h"
 #include "common/ini_file_error.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "smoke_exhaust/smoke_fields.h"
 #include "smoke_exhaust/smoke_project_file.h"
 
 namespace loris {
@@ -19,32 +22,16 @@ namespace {
 Message Warning(std::string text) { return {Severity::kWarning, std::move(text)}; }
 Message Error(std::string text) { return {Severity::kError, std::move(text)}; }
 
-// Reads edits through FilterDecimal; the first text that is no number even
-// after filtering is remembered and every later read gives 0.
-class EditReader {
- public:
-  EditReader(const SmokeProject& project, char separator)
-      : project_(project), separator_(separator) {}
+// Reads the boxes of one page view; their values are taken only once every
+// box of the page (and whatever else the step reads with `reader`) could be
+// read.
+BoxValues<SmokeProject> ReadPage(const SmokeProject& p, SmokePageView view, BoxReader& reader) {
+  return ReadPageBoxes(SmokeBoxes(), static_cast<int>(view), p.Choices, p.Edits, reader);
+}
 
-  double operator()(SmokeEdit edit) { return Read(project_.Edits[edit]); }
-
-  double Read(const std::string& text) {
-    if (failed_) return 0;
-    const std::optional<double> value = ReadDecimal(text, separator_);
-    if (!value) {
-      failed_ = Error(ConversionErrorText(FilterDecimal(text, separator_)));
-      return 0;
-    }
-    return *value;
-  }
-
-  const std::optional<Message>& Failure() const { return failed_; }
-
- private:
-  const SmokeProject& project_;
-  char separator_;
-  std::optional<Message> failed_;
-};
+// The smoke-free zone of a corridor lies between these shares of its height.
+constexpr double kCorridorNoSmokeZoneLow = 0.4;
+constexpr double kCorridorNoSmokeZoneHigh = 0.5;
 
 constexpr double kPublicSmokeK = 1.2;
 constexpr double kResidentialSmokeK = 1.0;
@@ -144,7 +131,7 @@ std::optional<Message> SmokeWizard::Next() {
   for (int step = 1; step <= page_ && !message; ++step) message = RunStep(step);
   report_.Show();
 
-  if (!message && page_ == 4 && calculation_) {
+  if (!message && page_ == kSmokePageCount && calculation_) {
     const SmokeCalculationOutcome outcome = calculation_(project_, report_, separator_);
     computed_.Calculation = true;
     report_.Show();
@@ -154,7 +141,7 @@ std::optional<Message> SmokeWizard::Next() {
   if (message) return message;
 
   if (page_ == 2 && project_.CalcVariant == SmokeVariant::kParking) RefillParking();
-  if (page_ < 4) ++page_;
+  if (page_ < kSmokePageCount) ++page_;
   return std::nullopt;
 }
 
@@ -187,7 +174,7 @@ SmokeWizardState SmokeWizard::State() const {
   state.page = page_;
   state.view = ViewOfPage(page_);
   state.back_enabled = page_ > 1;
-  state.forward_caption = std::string(page_ == 4 ? kCalculateCaption : kNextCaption);
+  state.forward_caption = std::string(page_ == kSmokePageCount ? kCalculateCaption : kNextCaption);
   state.fan_selection_enabled = fan_selection_enabled_;
   const SmokeChoices& choices = project_.Choices;
   state.building_type_enabled = choices.Variant == SmokeVariant::kCorridor;
@@ -205,17 +192,17 @@ SmokeWizardState SmokeWizard::State() const {
 }
 
 std::string SmokeWizard::CorridorHint() const {
-  return "(от " + FormatShortest(0.4 * project_.CrdrH, separator_) + " до " +
-         FormatShortest(0.5 * project_.CrdrH, separator_) + " м)";
+  return "(от " + FormatShortest(kCorridorNoSmokeZoneLow * project_.CrdrH, separator_) + " до " +
+         FormatShortest(kCorridorNoSmokeZoneHigh * project_.CrdrH, separator_) + " м)";
 }
 
 void SmokeWizard::RefillParking() {
   project_.SmokePerimeter = ParkingSmokePerimeter(project_);
   project_.SmokeArea = project_.FloorA;
-  project_.Edits[SmokeEdit::kSmokePerimeter] =
-      FormatEditNumber(project_.SmokePerimeter, separator_);
-  project_.Edits[SmokeEdit::kSmokeArea] = FormatEditNumber(project_.SmokeArea, separator_);
-  project_.Edits[SmokeEdit::kParkingHeatK] = FormatEditNumber(project_.HeatK, separator_);
+  for (SmokeEdit edit : {SmokeEdit::kSmokePerimeter, SmokeEdit::kSmokeArea,
+                         SmokeEdit::kParkingHeatK}) {
+    project_.Edits[edit] = BoxText(SmokeBoxOf(edit), project_, separator_);
+  }
 }
 
 // ------------------------------------------------------------ steps
@@ -244,45 +231,37 @@ std::optional<Message> SmokeWizard::BurningRoomStep() {
   SmokeProject& p = project_;
   const SmokeChoices& choices = p.Choices;
   const char sep = separator_;
-  EditReader read(p, sep);
-
+  BoxReader reader(sep);
+  const BoxValues<SmokeProject> values = ReadPage(p, SmokePageView::kBurningRoom, reader);
   const bool lengths = choices.RoomSizeVariant != kRoomSizeFloorArea;
-  double a = p.RoomL;
-  double f = p.FloorA;
-  if (lengths) {
-    a = read(SmokeEdit::kRoomL);
-  } else {
-    f = read(SmokeEdit::kFloorA);
-  }
-  const double b = read(SmokeEdit::kRoomW);
-  const double h = read(SmokeEdit::kRoomH);
   const bool corridor = choices.Variant == SmokeVariant::kCorridor;
   std::array<double, kOpeningRowCount> opening_w = p.OpeningW;
   std::array<double, kOpeningRowCount> opening_h = p.OpeningH;
   if (corridor) {
     for (std::size_t i = 0; i < opening_w.size(); ++i) {
-      opening_w[i] = read.Read(p.Edits.Openings[i][kOpeningWidthColumn]);
-      opening_h[i] = read.Read(p.Edits.Openings[i][kOpeningHeightColumn]);
+      opening_w[i] = reader.Read(p.Edits.Openings[i][kOpeningWidthColumn]);
+      opening_h[i] = reader.Read(p.Edits.Openings[i][kOpeningHeightColumn]);
       // A row without both sizes is no opening.
       if (!(opening_w[i] > 0 && opening_h[i] > 0)) opening_w[i] = opening_h[i] = 0;
     }
   }
-  const double h_nz = corridor ? p.NoSmkH : read(SmokeEdit::kNoSmkH);
-  if (read.Failure()) return read.Failure();
+  if (reader.Failed()) return reader.Failure();
 
+  values.TakeInto(p);
+  const double a = p.RoomL;
+  const double f = p.FloorA;
+  const double b = p.RoomW;
+  const double h = p.RoomH;
+  const double h_nz = p.NoSmkH;
   p.ProjectName = p.Edits.ProjectName;
   p.CalcVariant = choices.Variant;
   p.Living = choices.Living;
   p.InTown = choices.InTown;
   p.AUPT = choices.AUPT;
   p.RoomSizeVariant = lengths ? kRoomSizeLengths : kRoomSizeFloorArea;
-  p.RoomL = a;
-  p.RoomW = b;
-  p.RoomH = h;
   p.FloorA = lengths ? a * b : f;
   p.OpeningW = opening_w;
   p.OpeningH = opening_h;
-  p.NoSmkH = h_nz;
   p.RoomV = lengths ? a * b * h : f * h;
   computed_.RoomV = true;
   const bool fire_place =
@@ -329,25 +308,22 @@ std::optional<Message> SmokeWizard::BurningRoomStep() {
 std::optional<Message> SmokeWizard::FireLoadStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
-  EditReader read(p, sep);
+  BoxReader reader(sep);
+  const BoxValues<SmokeProject> values = ReadPage(p, SmokePageView::kFireLoad, reader);
+  if (reader.Failed()) return reader.Failure();
+  const double t_r = values.Typed(&SmokeProject::AirTemp);  // °C
 
   if (p.CalcVariant == SmokeVariant::kParking) {
-    const double q_f = read(SmokeEdit::kFirePower);
-    const double t_r = read(SmokeEdit::kAirTemp);
-    if (read.Failure()) return read.Failure();
-    p.FirePower = q_f;
-    p.AirTemp = KelvinFromCelsius(t_r);
-    report_.AddLine(smoke_lines::FirePower(q_f, sep));
+    values.TakeInto(p);
+    report_.AddLine(smoke_lines::FirePower(p.FirePower, sep));
     report_.AddLine(smoke_lines::RoomAirTemperature(t_r, sep));
     return std::nullopt;
   }
 
-  const double t_r = read(SmokeEdit::kAirTemp);
-  if (read.Failure()) return read.Failure();
   if (std::optional<Message> error = ReadFireLoadMasses(p.FireLoads, sep)) {
     return *error;
   }
-  p.AirTemp = KelvinFromCelsius(t_r);
+  values.TakeInto(p);
   const FireLoadTotals totals = SumFireLoads(p.FireLoads, p.FireLoadMaterials);
   p.TotalMass = totals.TotalMass;
   p.SumMQ = totals.SumMQ;
@@ -375,25 +351,20 @@ std::optional<Message> SmokeWizard::FireLoadStep() {
 std::optional<Message> SmokeWizard::CorridorStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
-  EditReader read(p, sep);
-  const double l_c = read(SmokeEdit::kCrdrL);
-  const double a_c = read(SmokeEdit::kCrdrA);
-  const double a_d = read(SmokeEdit::kDoorA);
-  const double h_d = read(SmokeEdit::kDoorH);
-  const double h_k = read(SmokeEdit::kCrdrH);
-  const double h_nz = read(SmokeEdit::kCrdrNoSmkH);
-  const double h_1 = read(SmokeEdit::kFloor1Lvl);
-  if (read.Failure()) return read.Failure();
+  BoxReader reader(sep);
+  const BoxValues<SmokeProject> values = ReadPage(p, SmokePageView::kCorridor, reader);
+  if (reader.Failed()) return reader.Failure();
+  values.TakeInto(p);
+  const double l_c = p.CrdrL;
+  const double a_c = p.CrdrA;
+  const double a_d = p.DoorA;
+  const double h_d = p.DoorH;
+  const double h_k = p.CrdrH;
+  const double h_nz = p.NoSmkH;
+  const double h_1 = p.Floor1Lvl;
 
   p.SmokeK = p.Living ? kResidentialSmokeK : kPublicSmokeK;
   computed_.SmokeK = true;
-  p.CrdrL = l_c;
-  p.CrdrA = a_c;
-  p.DoorA = a_d;
-  p.DoorH = h_d;
-  p.CrdrH = h_k;
-  p.NoSmkH = h_nz;
-  p.Floor1Lvl = h_1;
   p.SmokeLayerMax = h_k - h_nz;
   computed_.SmokeLayerMax = true;
 
@@ -405,8 +376,8 @@ std::optional<Message> SmokeWizard::CorridorStep() {
   report_.AddLine(smoke_lines::CorridorHeight(h_k, sep));
   report_.AddLine(smoke_lines::CorridorNoSmokeZoneHeight(h_nz, sep));
   // The bounds are shown to 15 digits; a value typed as shown must pass.
-  const double from = 0.4 * h_k;
-  const double to = 0.5 * h_k;
+  const double from = kCorridorNoSmokeZoneLow * h_k;
+  const double to = kCorridorNoSmokeZoneHigh * h_k;
   if (LessBeyondTolerance(h_nz, from) || LessBeyondTolerance(to, h_nz)) {
     return Warning(CorridorNoSmokeZoneMessage(FormatShortest(from, sep), FormatShortest(to, sep)));
   }
@@ -418,20 +389,16 @@ std::optional<Message> SmokeWizard::CorridorStep() {
 std::optional<Message> SmokeWizard::FirePlaceStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
-  EditReader read(p, sep);
+  BoxReader reader(sep);
+  const BoxValues<SmokeProject> values = ReadPage(p, SmokePageView::kFirePlace, reader);
+  if (reader.Failed()) return reader.Failure();
+  values.TakeInto(p);
   const bool gallery = p.CalcVariant == SmokeVariant::kGallery;
-  const double eta = read(SmokeEdit::kBurnK);
-  const double r = read(SmokeEdit::kHeatK);
-  const double w = gallery ? read(SmokeEdit::kISmkW) : p.ISmkW;
-  const double z_b = gallery ? read(SmokeEdit::kGlrSmkH) : p.GlrSmkH;
-  const double h_g = gallery ? read(SmokeEdit::kGTopH) : p.GTopH;
-  if (read.Failure()) return read.Failure();
-
-  p.BurnK = eta;
-  p.HeatK = r;
-  p.ISmkW = w;
-  p.GlrSmkH = z_b;
-  p.GTopH = h_g;
+  const double eta = p.BurnK;
+  const double r = p.HeatK;
+  const double w = p.ISmkW;
+  const double z_b = p.GlrSmkH;
+  const double h_g = p.GTopH;
 
   report_.AddLine(smoke_lines::BurnK(eta, sep));
   if (eta < 0 || eta > 1) return Error(std::string(kBurnKRangeMessage));
@@ -448,15 +415,13 @@ std::optional<Message> SmokeWizard::FirePlaceStep() {
 std::optional<Message> SmokeWizard::ParkingStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
-  EditReader read(p, sep);
-  const double l_sm = read(SmokeEdit::kSmokePerimeter);
-  const double a_sm = read(SmokeEdit::kSmokeArea);
-  const double r = read(SmokeEdit::kParkingHeatK);
-  if (read.Failure()) return read.Failure();
-
-  p.SmokePerimeter = l_sm;
-  p.SmokeArea = a_sm;
-  p.HeatK = r;
+  BoxReader reader(sep);
+  const BoxValues<SmokeProject> values = ReadPage(p, SmokePageView::kParking, reader);
+  if (reader.Failed()) return reader.Failure();
+  values.TakeInto(p);
+  const double l_sm = p.SmokePerimeter;
+  const double a_sm = p.SmokeArea;
+  const double r = p.HeatK;
   report_.AddLine(smoke_lines::SmokePerimeter(l_sm, sep));
   report_.AddLine(smoke_lines::SmokeArea(a_sm, sep));
   report_.AddLine(smoke_lines::HeatK(r, sep));
@@ -466,13 +431,12 @@ std::optional<Message> SmokeWizard::ParkingStep() {
 std::optional<Message> SmokeWizard::NetworkStep() {
   SmokeProject& p = project_;
   const char sep = separator_;
-  EditReader read(p, sep);
-  const double t_out = read(SmokeEdit::kOutAirTemp);
-  const double wind = read(SmokeEdit::kWindSpeed);
-  if (read.Failure()) return read.Failure();
-
-  p.OutAirTemp = KelvinFromCelsius(t_out);
-  p.WindSpeed = wind;
+  BoxReader reader(sep);
+  const BoxValues<SmokeProject> values = ReadPage(p, SmokePageView::kNetwork, reader);
+  if (reader.Failed()) return reader.Failure();
+  values.TakeInto(p);
+  const double t_out = values.Typed(&SmokeProject::OutAirTemp);  // °C
+  const double wind = p.WindSpeed;
   report_.AddLine(smoke_lines::OutsideAirTemperature(t_out, sep));
   report_.AddLine(smoke_lines::WindSpeed(wind, sep));
   if (p.Sections.empty()) return Warning(std::string(kNoSectionsMessage));
@@ -494,7 +458,7 @@ SmokeWalkResult WalkToCalculation(SmokeWizard& wizard) {
       result.stopped_page = page;
       return result;
     }
-    if (page == 4) return result;
+    if (page == kSmokePageCount) return result;
   }
 }
 
@@ -502,16 +466,19 @@ SmokeWalkResult WalkToCalculation(SmokeWizard& wizard) {
 
 void SmokeWizard::LoadProject(SmokeProject project) {
   project_ = std::move(project);
+  load_warning_.reset();
   page_ = 1;
   fan_selection_enabled_ = false;
 }
 
 std::optional<Message> SmokeWizard::LoadProjectFile(const std::string& path) {
+  LoadNotes notes;
   try {
-    LoadProject(LoadSmokeProjectFile(path, separator_));
+    LoadProject(LoadSmokeProjectFile(path, separator_, &notes));
   } catch (const IniFileError& error) {
     return Error(error.what());
   }
+  load_warning_ = ::loris::LoadWarning(notes, path);
   return std::nullopt;
 }
 

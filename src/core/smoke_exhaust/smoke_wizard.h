@@ -37,6 +37,9 @@ enum class SmokePageView {
 // The bold strip at the top of a page.
 std::string_view SmokePageTitle(SmokePageView view);
 
+// The network page is the last; "Расчет" runs there.
+inline constexpr int kSmokePageCount = 4;
+
 inline constexpr std::string_view kNextCaption = "Далее";
 inline constexpr std::string_view kCalculateCaption = "Расчет";
 
@@ -147,6 +150,10 @@ class SmokeWizard {
   // Reads a ".smkprj" file; on a missing or unreadable file the current
   // project stays and the message says why.
   std::optional<Message> LoadProjectFile(const std::string& path);
+  // What the last LoadProjectFile noticed in a file it loaded all the same:
+  // values it could not read (their defaults were taken) or a file without
+  // any project key. A warning for the user; none after a clean load.
+  const std::optional<Message>& LoadWarning() const { return load_warning_; }
   // Saves to a ".smkprj" file (see smoke_project_file.h); `created` is the
   // date and time for the header. The message says why nothing was saved.
   std::optional<Message> SaveProjectFile(const std::string& path, std::string_view created);
@@ -164,6 +171,7 @@ class SmokeWizard {
 
   char separator_;
   SmokeProject project_;
+  std::optional<Message> load_warning_;
   SmokeReport report_;
   int page_ = 1;
   bool fan_selection_enabled_ = false;

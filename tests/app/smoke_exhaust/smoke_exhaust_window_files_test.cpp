@@ -53,6 +53,7 @@ class SmokeExhaustWindowFilesTest : public QObject {
   void unsavedChangesPrompt_data();
   void unsavedChangesPrompt();
   void programExitAsksEachWindowUntilCancelled();
+  void unreadableValuesAreNamedOnLoad();
 };
 
 void SmokeExhaustWindowFilesTest::initTestCase() {
@@ -371,6 +372,33 @@ void SmokeExhaustWindowFilesTest::programExitAsksEachWindowUntilCancelled() {
   BoxAnswer discard(QStringLiteral("Нет"));
   QVERIFY(main_window.close());
   QCOMPARE(discard.count(), 2);
+}
+
+
+// A file with a value no number can be read from still loads (the default is
+// taken), but a warning box names the key and the value used.
+void SmokeExhaustWindowFilesTest::unreadableValuesAreNamedOnLoad() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("odd.smkprj"));
+  {
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("[Project]\r\nName=Odd\r\n[Room]\r\nRoomH=abc\r\nRoomW=7\r\n");
+  }
+  Watchdog watchdog;
+  TMDIChildSmkCalk window;
+  window.show();
+  BoxAnswer boxes;
+  QVERIFY(window.LoadProjectFile(file));
+  QTRY_COMPARE(boxes.count(), 1);
+  QCOMPARE(boxes.icon(), QMessageBox::Warning);
+  QVERIFY2(boxes.text().contains(QStringLiteral("[Room] RoomH = \"abc\": принято 3,9")),
+           qPrintable(boxes.text()));
+  QCOMPARE(window.tshRoom->EditProjectName->text(), QStringLiteral("Odd"));
+  QCOMPARE(window.tshRoom->EditRoomW->text(), QStringLiteral("7"));
+  QCOMPARE(window.tshRoom->EditRoomH->text(), QStringLiteral("3,9"));
+  QCOMPARE(window.ProjectFileName(), file);
 }
 
 QTEST_MAIN(SmokeExhaustWindowFilesTest)

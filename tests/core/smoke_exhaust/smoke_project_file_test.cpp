@@ -580,3 +580,90 @@ TEST(SmokeProjectFile, FileNames) {
 
 }  // namespace
 }  // namespace loris
+
+namespace loris {
+namespace {
+
+// ------------------------------------------------------------ load notes
+
+struct UnreadableCase {
+  std::vector<std::string> lines;  // the file, UTF-8
+  std::string note;                // the line the warning must hold
+};
+
+class UnreadableValues : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableValues, TakeTheDefaultAndNameTheKey) {
+  LoadNotes notes;
+  const SmokeProject loaded =
+      ReadSmokeProject(IniFile::FromBytes(FileBytes(GetParam().lines)), ',', &notes);
+  const std::optional<Message> warning = LoadWarning(notes, "p.smkprj");
+  ASSERT_TRUE(warning.has_value());
+  EXPECT_EQ(warning->severity, Severity::kWarning);
+  EXPECT_NE(warning->text.find(GetParam().note), std::string::npos) << warning->text;
+  EXPECT_NE(warning->text.find("\"p.smkprj\""), std::string::npos);
+  // What was taken is the default project's value.
+  const SmokeProject defaults = DefaultSmokeProject(',');
+  EXPECT_EQ(loaded.RoomH, defaults.RoomH);
+  EXPECT_EQ(loaded.CalcVariant, defaults.CalcVariant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, UnreadableValues,
+    ::testing::Values(
+        UnreadableCase{{"[Room]", "RoomH=abc"}, "[Room] RoomH = \"abc\": принято 3,9"},
+        UnreadableCase{{"[Room]", "RoomH=NaN"}, "[Room] RoomH = \"NaN\": принято 3,9"},
+        UnreadableCase{{"[Room]", "RoomH=1e400"}, "[Room] RoomH = \"1e400\": принято 3,9"},
+        UnreadableCase{{"[Room]", "Variant=два"}, "[Room] Variant = \"два\": принято 0"},
+        UnreadableCase{{"[Outside]", "AirTmp=тепло"}, "[Outside] AirTmp = \"тепло\": принято 26"},
+        UnreadableCase{{"[FLoad3]", "Mass=x"}, "[FLoad3] Mass = \"x\": принято 0"},
+        UnreadableCase{{"[Shaft0]", "ValveW=wide"}, "[Shaft0] ValveW = \"wide\": принято 800"},
+        UnreadableCase{{"[Room]", "Door2H=?"}, "[Room] Door2H = \"?\": принято 0"}));
+
+TEST(LoadNotes, ACleanFileSaysNothingAndBlankValuesAreNotUnreadable) {
+  LoadNotes notes;
+  ReadSmokeProject(IniFile::FromBytes(SavedBytes(DefaultSmokeProject(','), ',')), ',', &notes);
+  EXPECT_FALSE(LoadWarning(notes, "a").has_value());
+
+  LoadNotes blank;
+  ReadSmokeProject(IniFile::FromBytes(FileBytes({"[Room]", "RoomH=", "RoomL=  "})), ',', &blank);
+  EXPECT_FALSE(LoadWarning(blank, "a").has_value());
+}
+
+TEST(LoadNotes, AFileWithoutProjectKeysLoadsTheDefaultsWithAWarning) {
+  for (const std::string& bytes :
+       {std::string("hello\r\n"), std::string("[Other]\r\nKey=1\r\n"), std::string()}) {
+    LoadNotes notes;
+    const SmokeProject p = ReadSmokeProject(IniFile::FromBytes(bytes), ',', &notes);
+    EXPECT_EQ(p.RoomL, DefaultSmokeProject(',').RoomL);
+    const std::optional<Message> warning = LoadWarning(notes, "x.txt");
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_NE(warning->text.find("не содержит ни одного параметра проекта"), std::string::npos);
+  }
+}
+
+TEST(LoadNotes, TheUsedValueFollowsTheSeparatorAndControlCharactersAreLeftOut) {
+  LoadNotes notes;
+  ReadSmokeProject(IniFile::FromBytes(FileBytes({"[Room]", "RoomH=a\x1b[2Jb"})), '.', &notes);
+  const std::optional<Message> warning = LoadWarning(notes, "p");
+  ASSERT_TRUE(warning.has_value());
+  EXPECT_NE(warning->text.find("\"a[2Jb\": принято 3.9"), std::string::npos) << warning->text;
+}
+
+TEST(LoadNotes, TheWizardKeepsTheWarningOfItsLastLoad) {
+  TempFolder folder;
+  const fs::path bad = folder / "bad.smkprj";
+  const fs::path good = folder / "good.smkprj";
+  std::ofstream(bad, std::ios::binary) << FileBytes({"[Room]", "RoomW=??"});
+  SmokeWizard wizard(',');
+  ASSERT_FALSE(wizard.SaveProjectFile(good.string(), kCreated).has_value());
+  ASSERT_FALSE(wizard.LoadProjectFile(bad.string()).has_value());
+  ASSERT_TRUE(wizard.LoadWarning().has_value());
+  EXPECT_NE(wizard.LoadWarning()->text.find("[Room] RoomW = \"??\": принято 4"),
+            std::string::npos);
+  ASSERT_FALSE(wizard.LoadProjectFile(good.string()).has_value());
+  EXPECT_FALSE(wizard.LoadWarning().has_value());
+}
+
+}  // namespace
+}  // namespace loris
