@@ -1,21 +1,16 @@
 #include "smoke_exhaust/dialog_common.h"
+#include "shell/qt_text.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
 
 namespace loris {
-
-char LocaleDecimalSeparator() {
-  return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-}
 
 QFont DialogFont() {
   // MS Sans Serif 8 of the classic dialogs: 11 pixels, the size their
@@ -23,14 +18,6 @@ QFont DialogFont() {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(11);
   return font;
-}
-
-void ShowMessageBox(QWidget* parent, const Message& message) {
-  QMessageBox box(
-      message.severity == Severity::kError ? QMessageBox::Critical : QMessageBox::Warning,
-      QStringLiteral("ЛОРИС-Дым"), ToQt(message.text), QMessageBox::Ok, parent);
-  box.setObjectName(QStringLiteral("MessageBox"));
-  box.exec();
 }
 
 QPixmap PaintSquareUnit(const QFont& font, const QString& before, const QString& after) {

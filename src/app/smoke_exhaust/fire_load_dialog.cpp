@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include "smoke_exhaust/dialog_common.h"
+#include "shell/qt_text.h"
+#include "shell/message_box.h"
 
 namespace loris {
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "smoke_exhaust/dialog_common.h"
+#include "shell/qt_text.h"
 
 namespace loris {
 

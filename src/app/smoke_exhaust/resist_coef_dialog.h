@@ -10,6 +10,7 @@
 #include <cstddef>
 
 #include "smoke_exhaust/local_resistance.h"
+#include "smoke_exhaust/resist_coef_dialog_state.h"
 
 class QPushButton;
 class QTableWidget;

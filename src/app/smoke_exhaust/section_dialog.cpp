@@ -18,6 +18,8 @@
 
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/resist_coef_dialog.h"
+#include "shell/qt_text.h"
+#include "shell/message_box.h"
 
 namespace loris {
 

@@ -6,6 +6,7 @@
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/resist_coef_dialog.h"
 #include "smoke_exhaust/section_dialog.h"
+#include "shell/qt_text.h"
 
 namespace loris {
 

@@ -24,11 +24,14 @@
 #include "smoke_exhaust/smoke_page_corridor.h"
 #include "smoke_exhaust/smoke_page_fire_load.h"
 #include "smoke_exhaust/smoke_page_fire_place.h"
+#include "smoke_exhaust/smoke_page_parking.h"
 #include "smoke_exhaust/smoke_page_common.h"
 #include "smoke_exhaust/smoke_page_network.h"
 #include "smoke_exhaust/smoke_page_room.h"
 #include "smoke_exhaust/smoke_project_file.h"
 #include "smoke_exhaust/smoke_report.h"
+#include "shell/qt_text.h"
+#include "shell/message_box.h"
 
 namespace loris {
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "smoke_exhaust/dialog_common.h"
+#include "shell/qt_text.h"
 
 namespace loris {
 
@@ -126,6 +127,15 @@ void SmokePage::BindEdit(QLineEdit* widget, SmokeEdit edit) {
     wizard_.SetText(edit, FromQt(text));
     emit Changed();
   });
+}
+
+QGridLayout* FirePageGrid(QWidget* panel) {
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(8);
+  grid->setColumnStretch(3, 1);
+  return grid;
 }
 
 }  // namespace loris

@@ -97,6 +97,12 @@ inline constexpr int kPageEditWidth = 64;
 
 // Units written beside the edits.
 inline const QString kUnitMetre = QStringLiteral("м");
+
+// The radiation heat loss caption of both fire-place pages.
+inline const QString kHeatKCaption = QStringLiteral("Коэффициент\nтеплопотерь на излучение:");
+
+// The caption, edit and unit grid of the fire-place pages.
+QGridLayout* FirePageGrid(QWidget* panel);
 inline const QString kUnitSquareMetre = QStringLiteral("м²");
 inline const QString kUnitCelsius = QStringLiteral("°C");
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "smoke_exhaust/dialog_common.h"
+#include "shell/qt_text.h"
 
 namespace loris {
 

@@ -10,6 +10,7 @@
 
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/fire_load_dialog.h"
+#include "shell/qt_text.h"
 
 namespace loris {
 

@@ -6,26 +6,11 @@
 
 namespace loris {
 
-namespace {
-
-const QString kHeatKCaption = QStringLiteral("Коэффициент\nтеплопотерь на излучение:");
-
-QGridLayout* Grid(QWidget* panel) {
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(6);
-  grid->setVerticalSpacing(8);
-  grid->setColumnStretch(3, 1);
-  return grid;
-}
-
-}  // namespace
-
 SmokePageFirePlace::SmokePageFirePlace(SmokeWizard& wizard, QWidget* parent)
     : SmokePage(wizard, SmokePageView::kFirePlace, parent) {
   setObjectName(QStringLiteral("tshFirePlace"));
   auto* panel = new QWidget(this);
-  QGridLayout* grid = Grid(panel);
+  QGridLayout* grid = FirePageGrid(panel);
   EditBurnK = AddNumberRow(grid, 0, QStringLiteral("Полнота сгорания:"), SmokeEdit::kBurnK,
                            QString(), "EditBurnK");
   EditHeatK = AddNumberRow(grid, 1, kHeatKCaption, SmokeEdit::kHeatK, QString(), "EditHeatK");
@@ -49,25 +34,6 @@ SmokePageFirePlace::SmokePageFirePlace(SmokeWizard& wizard, QWidget* parent)
 
 void SmokePageFirePlace::ShowState(const SmokeWizardState& state) {
   for (QWidget* widget : gallery_widgets_) widget->setVisible(state.gallery_inputs_visible);
-}
-
-SmokePageParking::SmokePageParking(SmokeWizard& wizard, QWidget* parent)
-    : SmokePage(wizard, SmokePageView::kParking, parent) {
-  setObjectName(QStringLiteral("tshParking"));
-  auto* panel = new QWidget(this);
-  QGridLayout* grid = Grid(panel);
-  EditSmokePerimeter = AddNumberRow(grid, 0,
-                                    QStringLiteral("Макс. периметр горизонтального\n"
-                                                   "сечения дымового слоя:"),
-                                    SmokeEdit::kSmokePerimeter, kUnitMetre, "EditSmokePerimeter");
-  EditSmokeArea = AddNumberRow(grid, 1,
-                               QStringLiteral("Эквивалентная площадь горизон-\n"
-                                              "тального сечения дымового слоя:"),
-                               SmokeEdit::kSmokeArea, kUnitSquareMetre, "EditSmokeArea");
-  EditHeatK = AddNumberRow(grid, 2, kHeatKCaption, SmokeEdit::kParkingHeatK, QString(),
-                           "EditParkingHeatK");
-  Body()->addWidget(panel);
-  Body()->addStretch(1);
 }
 
 }  // namespace loris

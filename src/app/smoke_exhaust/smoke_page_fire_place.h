@@ -1,8 +1,7 @@
 #pragma once
-// Page 3 of the smoke exhaust window for the room variants, "Параметры очага
-// пожара": completeness of combustion and radiation heat loss (Room and
-// Gallery, with the gallery inputs for Gallery), or the smoke layer's
-// perimeter and area and the radiation heat loss (Parking).
+// Page 3 of the smoke exhaust window for halls and atriums, "Параметры очага
+// пожара": completeness of combustion and radiation heat loss, with the
+// gallery inputs for Gallery.
 #include <QList>
 
 #include "smoke_exhaust/smoke_page_common.h"
@@ -28,16 +27,6 @@ class SmokePageFirePlace : public SmokePage {
  private:
   // Captions, edits and units of the gallery rows.
   QList<QWidget*> gallery_widgets_;
-};
-
-class SmokePageParking : public SmokePage {
-  Q_OBJECT
- public:
-  explicit SmokePageParking(SmokeWizard& wizard, QWidget* parent = nullptr);
-
-  QLineEdit* EditSmokePerimeter = nullptr;
-  QLineEdit* EditSmokeArea = nullptr;
-  QLineEdit* EditHeatK = nullptr;
 };
 
 }  // namespace loris

@@ -253,7 +253,7 @@ constexpr int View(SmokePageView view) { return static_cast<int>(view); }
 
 bool ByLengths(const C& c) { return c.RoomSizeVariant != kRoomSizeFloorArea; }
 bool ByFloorArea(const C& c) { return c.RoomSizeVariant == kRoomSizeFloorArea; }
-bool HasRoomSmokeLayer(const C& c) { return c.Variant != SmokeVariant::kCorridor; }
+bool HasRoomSmokeLayer(const C& c) { return SmokeLayerIsInRoom(c.Variant); }
 bool IsCorridor(const C& c) { return c.Variant == SmokeVariant::kCorridor; }
 bool ParkingChosen(const C& c) { return c.Variant == SmokeVariant::kParking; }
 bool NotParking(const C& c) { return c.Variant != SmokeVariant::kParking; }

@@ -13,7 +13,7 @@
 
 namespace loris {
 
-bool IsRoomVariant(SmokeVariant variant) { return variant != SmokeVariant::kCorridor; }
+bool SmokeLayerIsInRoom(SmokeVariant variant) { return variant != SmokeVariant::kCorridor; }
 
 SmokeVariant SmokeVariantFromCode(int code) {
   switch (code) {

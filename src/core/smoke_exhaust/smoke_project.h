@@ -27,7 +27,7 @@ enum class SmokeVariant : int {
 };
 
 // Room, Gallery and Parking: the variants whose smoke layer is in the room.
-bool IsRoomVariant(SmokeVariant variant);
+bool SmokeLayerIsInRoom(SmokeVariant variant);
 
 // The variant of a stored code: 2, 3 and 5 as themselves, anything else Corridor.
 SmokeVariant SmokeVariantFromCode(int code);

@@ -179,7 +179,7 @@ SmokeWizardState SmokeWizard::State() const {
   const SmokeChoices& choices = project_.Choices;
   state.building_type_enabled = choices.Variant == SmokeVariant::kCorridor;
   state.openings_visible = choices.Variant == SmokeVariant::kCorridor;
-  state.no_smoke_zone_visible = IsRoomVariant(choices.Variant);
+  state.no_smoke_zone_visible = SmokeLayerIsInRoom(choices.Variant);
   state.room_length_visible = choices.RoomSizeVariant != kRoomSizeFloorArea;
   state.floor_area_visible = choices.RoomSizeVariant == kRoomSizeFloorArea;
   const bool parking = project_.CalcVariant == SmokeVariant::kParking;

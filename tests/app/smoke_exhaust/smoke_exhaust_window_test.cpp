@@ -35,6 +35,7 @@
 #include "smoke_exhaust/smoke_page_corridor.h"
 #include "smoke_exhaust/smoke_page_fire_load.h"
 #include "smoke_exhaust/smoke_page_fire_place.h"
+#include "smoke_exhaust/smoke_page_parking.h"
 #include "smoke_exhaust/smoke_page_network.h"
 #include "smoke_exhaust/smoke_page_room.h"
 #include "smoke_exhaust/smoke_project_file.h"

@@ -1,4 +1,5 @@
 #include "smoke_exhaust/local_resistance.h"
+#include "smoke_exhaust/resist_coef_dialog_state.h"
 
 #include <gtest/gtest.h>
 

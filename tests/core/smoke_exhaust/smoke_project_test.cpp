@@ -146,8 +146,8 @@ TEST(SmokeProject, VariantCodes) {
   EXPECT_EQ(SmokeVariantFromCode(4), SmokeVariant::kCorridor);
   EXPECT_EQ(SmokeVariantFromCode(5), SmokeVariant::kParking);
   EXPECT_EQ(SmokeVariantFromCode(-7), SmokeVariant::kCorridor);
-  EXPECT_FALSE(IsRoomVariant(SmokeVariant::kCorridor));
-  EXPECT_TRUE(IsRoomVariant(SmokeVariant::kParking));
+  EXPECT_FALSE(SmokeLayerIsInRoom(SmokeVariant::kCorridor));
+  EXPECT_TRUE(SmokeLayerIsInRoom(SmokeVariant::kParking));
 }
 
 }  // namespace

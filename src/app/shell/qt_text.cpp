@@ -1,0 +1,11 @@
+#include "shell/qt_text.h"
+
+#include <QLocale>
+
+namespace loris {
+
+char LocaleDecimalSeparator() {
+  return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+}  // namespace loris
