@@ -1,5 +1,6 @@
 #include "fan_selection/catalogue.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,6 +185,9 @@ CatalogueBuilder::CatalogueBuilder(std::filesystem::path target, bool keep_exist
   }
   try {
     db_ = std::make_unique<SqliteDatabase>(temporary_.string(), SqliteDatabase::Mode::kReadWrite);
+    // The new file is private until renamed and is discarded on any
+    // failure, so it needs no journal; it is synced once before the rename.
+    db_->Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
     if (!existing) db_->Execute(CreateTableSql());
     db_->Execute("BEGIN");
     insert_ = std::make_unique<SqliteStatement>(db_->Prepare(InsertSql()));
@@ -223,6 +227,14 @@ std::optional<std::string> CatalogueBuilder::Commit() {
     return "Не удается записать каталог \"" + target_.string() + "\": " + e.what();
   }
   db_.reset();
+  const int fd = open(temporary_.c_str(), O_RDONLY);
+  const bool synced = fd >= 0 && fsync(fd) == 0;
+  if (fd >= 0) close(fd);
+  if (!synced) {
+    const std::string cause = std::generic_category().message(errno);
+    Discard();
+    return "Не удается записать каталог \"" + target_.string() + "\": " + cause;
+  }
   std::error_code error;
   std::filesystem::rename(temporary_, target_, error);
   if (error) {

@@ -351,7 +351,7 @@ std::string SelectionJson(const SelectionOutcome& outcome) {
   }
   json.EndArray();
   json.EndObject();
-  return json.Text() + "\n";
+  return json.Text();
 }
 
 }  // namespace loris

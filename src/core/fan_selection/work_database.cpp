@@ -1,11 +1,44 @@
 #include "fan_selection/work_database.h"
 
+#include <sqlite3.h>
+
 #include "fan_selection/fan_curve.h"
 #include "fan_selection/fan_designation.h"
 #include "fan_selection/sqlite_database.h"
 
 namespace loris {
 namespace {
+
+// Lower case of ASCII and of the Cyrillic letters of UTF-8: designations are
+// Russian, and SQLite's own NOCASE folds ASCII only.
+std::string FoldCase(const char* text, int size) {
+  std::string folded(text, static_cast<std::size_t>(size));
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    auto byte = static_cast<unsigned char>(folded[i]);
+    if (byte >= 'A' && byte <= 'Z') {
+      folded[i] = static_cast<char>(byte + 32);
+    } else if (byte == 0xD0 && i + 1 < folded.size()) {
+      const auto next = static_cast<unsigned char>(folded[i + 1]);
+      if (next >= 0x90 && next <= 0x9F) {  // А … П
+        folded[i + 1] = static_cast<char>(next + 0x20);
+      } else if (next >= 0xA0 && next <= 0xAF) {  // Р … Я
+        folded[i] = static_cast<char>(0xD1);
+        folded[i + 1] = static_cast<char>(next - 0x20);
+      } else if (next >= 0x80 && next <= 0x8F) {  // Ѐ … Џ, Ё among them
+        folded[i] = static_cast<char>(0xD1);
+        folded[i + 1] = static_cast<char>(next + 0x10);
+      }
+      ++i;
+    }
+  }
+  return folded;
+}
+
+int CompareFolded(void*, int size_a, const void* a, int size_b, const void* b) {
+  const std::string fa = FoldCase(static_cast<const char*>(a), size_a);
+  const std::string fb = FoldCase(static_cast<const char*>(b), size_b);
+  return fa.compare(fb) < 0 ? -1 : (fa == fb ? 0 : 1);
+}
 
 const char* TableName(WorkTable table) {
   return table == WorkTable::kRazmchek ? "Razmchek" : "RAZMDIAP";
@@ -17,7 +50,7 @@ std::string CurveColumns() {
   return list;
 }
 
-// Fields in the documented order; A, B and the three noise levels are never
+// Fields in the order the selection views expect; A, B and the three noise levels are never
 // filled.
 std::string CreateSql(WorkTable table) {
   const std::string name = TableName(table);
@@ -29,7 +62,7 @@ std::string CreateSql(WorkTable table) {
   sql +=
       ", Polus INTEGER, Fazkol INTEGER, Davlen INTEGER, Stoikost INTEGER, Massa REAL, "
       "Ny TEXT);";
-  sql += "CREATE INDEX " + name + "_Name_D_N ON " + name + " (Name COLLATE NOCASE, D, N);";
+  sql += "CREATE INDEX " + name + "_Name_D_N ON " + name + " (Name COLLATE LORIS_NOCASE, D, N);";
   return sql;
 }
 
@@ -68,6 +101,10 @@ CatalogueRow ReadRecord(const SqliteStatement& statement) {
 SelectionWorkDatabase::SelectionWorkDatabase(const std::string& path)
     : db_(std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::kCreate)) {
   db_->Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
+  if (sqlite3_create_collation(db_->Handle(), "LORIS_NOCASE", SQLITE_UTF8, nullptr,
+                               CompareFolded) != SQLITE_OK) {
+    throw SqliteError(sqlite3_errmsg(db_->Handle()));
+  }
 }
 
 SelectionWorkDatabase::~SelectionWorkDatabase() {
@@ -125,7 +162,7 @@ std::optional<CatalogueRow> SelectionWorkDatabase::Find(WorkTable table,
                                                         std::string_view name) const {
   SqliteStatement statement =
       db_->Prepare("SELECT " + RecordColumns() + " FROM " + TableName(table) +
-                   " WHERE Name = ? COLLATE NOCASE ORDER BY Num LIMIT 1");
+                   " WHERE Name = ? COLLATE LORIS_NOCASE ORDER BY Num LIMIT 1");
   statement.BindText(1, Utf8Prefix(name, kNameChars));
   if (!statement.Step()) return std::nullopt;
   return ReadRecord(statement);

@@ -42,7 +42,7 @@ class SelectionWorkDatabase {
   std::vector<CatalogueRow> Records(WorkTable table) const;
 
   // The first record of the table whose Name is `name`, compared without
-  // regard to case as the table's index does.
+  // regard to case (ASCII and Cyrillic) as the table's index does.
   std::optional<CatalogueRow> Find(WorkTable table, std::string_view name) const;
 
  private:
