@@ -48,8 +48,7 @@ std::string InsertSql() {
   return sql + ")";
 }
 
-CatalogueRow ReadRow(const SqliteStatement& statement) {
-  CatalogueRow row;
+void ReadRow(const SqliteStatement& statement, CatalogueRow& row) {
   row.Name = statement.Text(0);
   row.D = static_cast<int>(statement.Int(1));
   row.N = static_cast<int>(statement.Int(2));
@@ -64,6 +63,11 @@ CatalogueRow ReadRow(const SqliteStatement& statement) {
   for (int k = 1; k <= kCurveColumns; ++k) row.Column(k) = statement.OptionalDouble(10 + k);
   row.LogMarks = statement.Int(11 + kCurveColumns) != 0;
   row.MarksPosition = statement.Double(12 + kCurveColumns);
+}
+
+CatalogueRow ReadRow(const SqliteStatement& statement) {
+  CatalogueRow row;
+  ReadRow(statement, row);
   return row;
 }
 
@@ -93,7 +97,7 @@ std::string CannotOpen(const std::filesystem::path& path, const std::string& cau
 Catalogue::Catalogue(std::filesystem::path path, std::unique_ptr<SqliteDatabase> db)
     : path_(std::move(path)), db_(std::move(db)) {}
 
-Catalogue::~Catalogue() = default;
+Catalogue::~Catalogue() { series_rows_.reset(); }
 
 CatalogueOpenResult Catalogue::Open(const std::filesystem::path& path) {
   CatalogueOpenResult result;
@@ -109,6 +113,9 @@ CatalogueOpenResult Catalogue::Open(const std::filesystem::path& path) {
   }
   try {
     auto db = std::make_unique<SqliteDatabase>(path.string(), SqliteDatabase::Mode::kReadOnly);
+    // A selection reads the whole table; mapping the file spares a copy of
+    // every page into the page cache.
+    db->Execute("PRAGMA mmap_size = 268435456");
     // Preparing a query of every column checks the file, the table and the
     // columns at once.
     db->Prepare("SELECT " + SelectColumns() + " FROM razmlorissmk LIMIT 1").Step();
@@ -151,12 +158,26 @@ std::vector<CatalogueRow> Catalogue::Rows() const {
 }
 
 std::vector<CatalogueRow> Catalogue::RowsOfSeries(std::string_view name) const {
-  SqliteStatement statement = db_->Prepare("SELECT " + SelectColumns() +
-                                           " FROM razmlorissmk WHERE Name = ? ORDER BY rowid");
-  statement.BindText(1, name);
   std::vector<CatalogueRow> rows;
-  while (statement.Step()) rows.push_back(ReadRow(statement));
+  ForEachRowOfSeries(name, [&rows](CatalogueRow& row) { rows.push_back(row); });
   return rows;
+}
+
+void Catalogue::ForEachRowOfSeries(std::string_view name,
+                                   const std::function<void(CatalogueRow&)>& visit) const {
+  if (!series_rows_) {
+    series_rows_ = std::make_unique<SqliteStatement>(db_->Prepare(
+        "SELECT " + SelectColumns() + " FROM razmlorissmk WHERE Name = ? ORDER BY rowid"));
+  }
+  SqliteStatement& statement = *series_rows_;
+  statement.Reset();
+  statement.BindText(1, name);
+  CatalogueRow row;
+  while (statement.Step()) {
+    ReadRow(statement, row);
+    visit(row);
+  }
+  statement.Reset();
 }
 
 CatalogueBuilder::CatalogueBuilder(std::filesystem::path target, bool keep_existing)

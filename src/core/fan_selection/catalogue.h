@@ -2,6 +2,7 @@
 // The fan catalogue: an SQLite database holding the table `razmlorissmk`,
 // one row per fan size, rows in insertion order.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,12 +52,16 @@ class Catalogue {
 
   // The rows whose Name equals `name` exactly, in insertion order.
   std::vector<CatalogueRow> RowsOfSeries(std::string_view name) const;
+  // The same, one row at a time in one reused record.
+  void ForEachRowOfSeries(std::string_view name,
+                          const std::function<void(CatalogueRow&)>& visit) const;
 
  private:
   Catalogue(std::filesystem::path path, std::unique_ptr<SqliteDatabase> db);
 
   std::filesystem::path path_;
   std::unique_ptr<SqliteDatabase> db_;
+  mutable std::unique_ptr<SqliteStatement> series_rows_;  // goes before db_
 };
 
 // Creates a catalogue file completely or not at all: rows go into a new

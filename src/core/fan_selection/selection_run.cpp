@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "common/json_writer.h"
 #include "common/number_format.h"
@@ -212,26 +213,39 @@ SelectionOutcome RunFanSelection(const FanSelectionForm& form, const Catalogue& 
     return o;
   }
 
+  // The band and the network curve through the required point.
+  const double d = form.Band();
+  o.Qmin = (1 - d / 100) * o.Q;
+  o.Qmax = (1 + d / 100) * o.Q;
+  o.k = o.P / (o.Q * o.Q);
+  o.Pmax = o.k * o.Qmax * o.Qmax;
+
   // Candidates: the ticked series of the selected group, filtered by
-  // diameter and poles, corrected for the smoke density.
+  // diameter and poles, corrected for the smoke density. Each is tested
+  // against the band as it goes into its work table, in the same order
+  // the table holds them, rather than read back from it.
   std::set<std::string> unticked_diameters;
   for (const CheckItem& item : form.Diameters()) {
     if (!item.ticked) unticked_diameters.insert(item.caption);
   }
   work.Recreate(WorkTable::kRazmchek);
   bool any_series = false;
+  std::vector<std::pair<CatalogueRow, int>> matches;  // record, points
   work.Begin();
   for (const CheckItem& item : form.ActiveSeries()) {
     if (!item.ticked) continue;
     any_series = true;
     const std::string name(Utf8Prefix(TrimBlanks(item.caption), kNameChars));
-    for (CatalogueRow row : catalogue.RowsOfSeries(name)) {
-      if (unticked_diameters.count(std::to_string(row.D)) != 0) continue;
-      if (!PolePasses(form, row.Polus)) continue;
-      row.Name = std::string(FirstWord(name));
+    const std::string first_word(FirstWord(name));
+    catalogue.ForEachRowOfSeries(name, [&](CatalogueRow& row) {
+      if (unticked_diameters.count(std::to_string(row.D)) != 0) return;
+      if (!PolePasses(form, row.Polus)) return;
+      row.Name = first_word;
       CorrectForSmoke(row, o.T);
       work.Insert(WorkTable::kRazmchek, row);
-    }
+      const FanCurve curve = ReadCurve(row);
+      if (MeetsBand(curve, o)) matches.emplace_back(row, curve.n);
+    });
   }
   work.Commit();
   if (!any_series) {
@@ -239,24 +253,15 @@ SelectionOutcome RunFanSelection(const FanSelectionForm& form, const Catalogue& 
         Warning("Отметьте галочкой, из каких серий вентиляторов необходимо произвести подбор?!")};
     return o;
   }
-
-  const double d = form.Band();
-  o.Qmin = (1 - d / 100) * o.Q;
-  o.Qmax = (1 + d / 100) * o.Q;
-  o.k = o.P / (o.Q * o.Q);
-  o.Pmax = o.k * o.Qmax * o.Qmax;
   o.fire_index = form.FireClass600() ? 1 : 0;
   o.temperature_text = std::string(Utf8Prefix(form.TemperatureText(), 15));
 
   work.Recreate(WorkTable::kRAZMDIAP);
-  bool any_match = false;
+  const bool any_match = !matches.empty();
   work.Begin();
-  for (CatalogueRow& candidate : work.Records(WorkTable::kRazmchek)) {
-    const FanCurve curve = ReadCurve(candidate);
-    if (!MeetsBand(curve, o)) continue;
-    candidate.Name = FanDesignation(candidate.Name, candidate.D, candidate.Polus);
-    work.Insert(WorkTable::kRAZMDIAP, candidate, curve.n);
-    any_match = true;
+  for (auto& [match, points] : matches) {
+    match.Name = FanDesignation(match.Name, match.D, match.Polus);
+    work.Insert(WorkTable::kRAZMDIAP, match, points);
   }
   work.Commit();
   if (!any_match) {

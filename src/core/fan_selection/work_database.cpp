@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+
 #include "fan_selection/fan_curve.h"
 #include "fan_selection/fan_designation.h"
 #include "fan_selection/sqlite_database.h"
@@ -9,35 +11,33 @@
 namespace loris {
 namespace {
 
-// Lower case of ASCII and of the Cyrillic letters of UTF-8: designations are
-// Russian, and SQLite's own NOCASE folds ASCII only.
-std::string FoldCase(const char* text, int size) {
-  std::string folded(text, static_cast<std::size_t>(size));
-  for (std::size_t i = 0; i < folded.size(); ++i) {
-    auto byte = static_cast<unsigned char>(folded[i]);
-    if (byte >= 'A' && byte <= 'Z') {
-      folded[i] = static_cast<char>(byte + 32);
-    } else if (byte == 0xD0 && i + 1 < folded.size()) {
-      const auto next = static_cast<unsigned char>(folded[i + 1]);
-      if (next >= 0x90 && next <= 0x9F) {  // А … П
-        folded[i + 1] = static_cast<char>(next + 0x20);
-      } else if (next >= 0xA0 && next <= 0xAF) {  // Р … Я
-        folded[i] = static_cast<char>(0xD1);
-        folded[i + 1] = static_cast<char>(next - 0x20);
-      } else if (next >= 0x80 && next <= 0x8F) {  // Ѐ … Џ, Ё among them
-        folded[i] = static_cast<char>(0xD1);
-        folded[i + 1] = static_cast<char>(next + 0x10);
-      }
-      ++i;
-    }
+// The next character of UTF-8 text in lower case, for ASCII and Cyrillic
+// (designations are Russian, and SQLite's own NOCASE folds ASCII only).
+// Other bytes pass one by one.
+std::uint32_t NextFolded(const unsigned char*& p, const unsigned char* end) {
+  const unsigned char byte = *p++;
+  if (byte >= 'A' && byte <= 'Z') return byte + 32u;
+  if ((byte == 0xD0 || byte == 0xD1) && p < end && (*p & 0xC0) == 0x80) {
+    std::uint32_t code = ((byte & 0x1Fu) << 6) | (*p++ & 0x3Fu);
+    if (code >= 0x410 && code <= 0x42F) code += 0x20;  // А … Я
+    if (code >= 0x400 && code <= 0x40F) code += 0x50;  // Ѐ … Џ, Ё among them
+    return code;
   }
-  return folded;
+  return byte;
 }
 
 int CompareFolded(void*, int size_a, const void* a, int size_b, const void* b) {
-  const std::string fa = FoldCase(static_cast<const char*>(a), size_a);
-  const std::string fb = FoldCase(static_cast<const char*>(b), size_b);
-  return fa.compare(fb) < 0 ? -1 : (fa == fb ? 0 : 1);
+  auto pa = static_cast<const unsigned char*>(a);
+  auto pb = static_cast<const unsigned char*>(b);
+  const unsigned char* end_a = pa + size_a;
+  const unsigned char* end_b = pb + size_b;
+  while (pa < end_a && pb < end_b) {
+    const std::uint32_t ca = NextFolded(pa, end_a);
+    const std::uint32_t cb = NextFolded(pb, end_b);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (pa < end_a) return 1;
+  return pb < end_b ? -1 : 0;
 }
 
 const char* TableName(WorkTable table) {
@@ -79,8 +79,7 @@ std::string InsertSql(WorkTable table) {
   return sql + ")";
 }
 
-CatalogueRow ReadRecord(const SqliteStatement& statement) {
-  CatalogueRow row;
+void ReadRecord(const SqliteStatement& statement, CatalogueRow& row) {
   row.Name = statement.Text(0);
   row.D = static_cast<int>(statement.Int(1));
   row.Money = statement.Double(2);
@@ -93,6 +92,11 @@ CatalogueRow ReadRecord(const SqliteStatement& statement) {
   row.Stoikost = statement.Int(8 + kCurveColumns) != 0;
   row.Massa = statement.Double(9 + kCurveColumns);
   row.Ny = statement.Text(10 + kCurveColumns);
+}
+
+CatalogueRow ReadRecord(const SqliteStatement& statement) {
+  CatalogueRow row;
+  ReadRecord(statement, row);
   return row;
 }
 
@@ -151,11 +155,20 @@ void SelectionWorkDatabase::Insert(WorkTable table, const CatalogueRow& record, 
 }
 
 std::vector<CatalogueRow> SelectionWorkDatabase::Records(WorkTable table) const {
+  std::vector<CatalogueRow> records;
+  ForEachRecord(table, [&records](CatalogueRow& record) { records.push_back(record); });
+  return records;
+}
+
+void SelectionWorkDatabase::ForEachRecord(WorkTable table,
+                                          const std::function<void(CatalogueRow&)>& visit) const {
   SqliteStatement statement =
       db_->Prepare("SELECT " + RecordColumns() + " FROM " + TableName(table) + " ORDER BY Num");
-  std::vector<CatalogueRow> records;
-  while (statement.Step()) records.push_back(ReadRecord(statement));
-  return records;
+  CatalogueRow record;
+  while (statement.Step()) {
+    ReadRecord(statement, record);
+    visit(record);
+  }
 }
 
 std::optional<CatalogueRow> SelectionWorkDatabase::Find(WorkTable table,

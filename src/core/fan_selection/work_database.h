@@ -4,6 +4,7 @@
 // that meet the working point band). They live in a database of their own,
 // never in the catalogue, and are re-created on every run. The database
 // holds nothing worth keeping, so it is written without journal or syncing.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ class SelectionWorkDatabase {
 
   // The records in insertion (Num) order.
   std::vector<CatalogueRow> Records(WorkTable table) const;
+  // The same, one record at a time in one reused record.
+  void ForEachRecord(WorkTable table, const std::function<void(CatalogueRow&)>& visit) const;
 
   // The first record of the table whose Name is `name`, compared without
   // regard to case (ASCII and Cyrillic) as the table's index does.
