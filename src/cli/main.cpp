@@ -3,9 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "catalogue_command.h"
 #include "common/version.h"
 #include "render_command.h"
 #include "report_command.h"
+#include "select_command.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ void PrintUsage(std::FILE* out) {
                "Commands:\n");
   loris::cli::PrintReportUsage(out);
   loris::cli::PrintRenderUsage(out);
+  loris::cli::PrintSelectUsage(out);
+  loris::cli::PrintCatalogueUsage(out);
   std::fprintf(out,
                "\n"
                "Exit status: 0 success, 1 usage or file error, 3 a validation message.\n");
@@ -46,6 +50,8 @@ int main(int argc, char** argv) {
   }
   if (command == "report") return loris::cli::RunReportCommand(argc - 2, argv + 2);
   if (command == "render") return loris::cli::RunRenderCommand(argc - 2, argv + 2);
+  if (command == "select") return loris::cli::RunSelectCommand(argc - 2, argv + 2);
+  if (command == "catalogue") return loris::cli::RunCatalogueCommand(argc - 2, argv + 2);
   std::fprintf(stderr, "loris-smoke-cli: unknown command \"%s\" (see --help)\n", command.c_str());
   return loris::cli::kExitUsageOrFile;
 }

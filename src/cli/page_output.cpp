@@ -5,7 +5,6 @@
 #include <QString>
 #include <QTextDocument>
 #include <QtGlobal>
-
 #include <cstdio>
 #include <memory>
 
@@ -43,8 +42,7 @@ std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutp
 
   QTextDocument document;
   QString error;
-  if (!ReadRtf(QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())), &document,
-               &error)) {
+  if (!ReadRtf(QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())), &document, &error)) {
     return "the report is not readable as rich text: " + error.toStdString();
   }
   // Laid out once for both outputs, so their pages break alike.

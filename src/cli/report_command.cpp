@@ -57,8 +57,7 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
     } else if (arg == "--pdf") {
       if (!value(options.pages.pdf_path)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "loris-smoke-cli report: unknown option \"%s\" (see --help)\n",
-                   argv[i]);
+      std::fprintf(stderr, "loris-smoke-cli report: unknown option \"%s\" (see --help)\n", argv[i]);
       return std::nullopt;
     } else if (have_project) {
       std::fprintf(stderr, "loris-smoke-cli report: more than one project given\n");

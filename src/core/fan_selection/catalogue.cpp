@@ -1,0 +1,281 @@
+#include "fan_selection/catalogue.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "fan_selection/fan_designation.h"
+#include "fan_selection/sqlite_database.h"
+
+namespace loris {
+namespace {
+
+// Column names are fixed texts of the program, never data.
+std::string CurveColumnList() {
+  std::string list;
+  for (int k = 1; k <= kCurveColumns; ++k) {
+    list += ", \"" + std::to_string(k) + '"';
+  }
+  return list;
+}
+
+const std::string& SelectColumns() {
+  static const std::string columns =
+      "Name, D, N, Polus, Fazkol, Davlen, Stoikost, Money, Money600, Massa, Ny" +
+      CurveColumnList() + ", LogMarks, MarksPosition";
+  return columns;
+}
+
+std::string CreateTableSql() {
+  std::string sql =
+      "CREATE TABLE razmlorissmk (Name TEXT, D INTEGER, N INTEGER, Polus INTEGER, "
+      "Fazkol INTEGER, Davlen INTEGER, Stoikost INTEGER, Money REAL, Money600 REAL, "
+      "Massa REAL, Ny TEXT";
+  for (int k = 1; k <= kCurveColumns; ++k) sql += ", \"" + std::to_string(k) + "\" REAL";
+  sql += ", LogMarks INTEGER, MarksPosition REAL);";
+  sql += "CREATE INDEX razmlorissmk_name ON razmlorissmk (Name);";
+  return sql;
+}
+
+std::string InsertSql() {
+  std::string sql = "INSERT INTO razmlorissmk (" + SelectColumns() + ") VALUES (?";
+  for (int i = 1; i < 11 + kCurveColumns + 2; ++i) sql += ", ?";
+  return sql + ")";
+}
+
+void ReadRow(const SqliteStatement& statement, CatalogueRow& row) {
+  row.Name = statement.Text(0);
+  row.D = static_cast<int>(statement.Int(1));
+  row.N = static_cast<int>(statement.Int(2));
+  row.Polus = static_cast<int>(statement.Int(3));
+  row.Fazkol = statement.Int(4) != 0;
+  row.Davlen = statement.Int(5) != 0;
+  row.Stoikost = statement.Int(6) != 0;
+  row.Money = statement.Double(7);
+  row.Money600 = statement.Double(8);
+  row.Massa = statement.Double(9);
+  row.Ny = statement.Text(10);
+  for (int k = 1; k <= kCurveColumns; ++k) row.Column(k) = statement.OptionalDouble(10 + k);
+  row.LogMarks = statement.Int(11 + kCurveColumns) != 0;
+  row.MarksPosition = statement.Double(12 + kCurveColumns);
+}
+
+CatalogueRow ReadRow(const SqliteStatement& statement) {
+  CatalogueRow row;
+  ReadRow(statement, row);
+  return row;
+}
+
+void BindRow(SqliteStatement& statement, const CatalogueRow& row) {
+  statement.BindText(1, row.Name);
+  statement.BindInt(2, row.D);
+  statement.BindInt(3, row.N);
+  statement.BindInt(4, row.Polus);
+  statement.BindInt(5, row.Fazkol ? 1 : 0);
+  statement.BindInt(6, row.Davlen ? 1 : 0);
+  statement.BindInt(7, row.Stoikost ? 1 : 0);
+  statement.BindDouble(8, row.Money);
+  statement.BindDouble(9, row.Money600);
+  statement.BindDouble(10, row.Massa);
+  statement.BindText(11, row.Ny);
+  for (int k = 1; k <= kCurveColumns; ++k) statement.BindOptionalDouble(11 + k, row.Column(k));
+  statement.BindInt(12 + kCurveColumns, row.LogMarks ? 1 : 0);
+  statement.BindDouble(13 + kCurveColumns, row.MarksPosition);
+}
+
+std::string CannotOpen(const std::filesystem::path& path, const std::string& cause) {
+  return "Не удается открыть каталог вентиляторов \"" + path.string() + "\": " + cause;
+}
+
+}  // namespace
+
+Catalogue::Catalogue(std::filesystem::path path, std::unique_ptr<SqliteDatabase> db)
+    : path_(std::move(path)), db_(std::move(db)) {}
+
+Catalogue::~Catalogue() { series_rows_.reset(); }
+
+CatalogueOpenResult Catalogue::Open(const std::filesystem::path& path) {
+  CatalogueOpenResult result;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    result.error = CannotOpen(path, "файл не найден.");
+    return result;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    result.error = CannotOpen(path, "это не файл.");
+    return result;
+  }
+  try {
+    auto db = std::make_unique<SqliteDatabase>(path.string(), SqliteDatabase::Mode::kReadOnly);
+    // A selection reads the whole table; mapping the file spares a copy of
+    // every page into the page cache.
+    db->Execute("PRAGMA mmap_size = 268435456");
+    // Preparing a query of every column checks the file, the table and the
+    // columns at once.
+    db->Prepare("SELECT " + SelectColumns() + " FROM razmlorissmk LIMIT 1").Step();
+    result.catalogue.reset(new Catalogue(path, std::move(db)));
+  } catch (const SqliteError& e) {
+    result.error = CannotOpen(path, e.what());
+  }
+  return result;
+}
+
+std::vector<SeriesEntry> Catalogue::Series() const {
+  // SQLite's binary order of UTF-8 texts is code-point order.
+  SqliteStatement statement = db_->Prepare(
+      "SELECT Name, (SELECT r.Davlen FROM razmlorissmk r WHERE r.Name = g.Name "
+      "ORDER BY r.rowid LIMIT 1) FROM razmlorissmk g WHERE Name IS NOT NULL "
+      "GROUP BY Name ORDER BY Name");
+  std::vector<SeriesEntry> series;
+  while (statement.Step()) {
+    series.push_back(
+        {std::string(Utf8Prefix(statement.Text(0), kNameChars)), statement.Int(1) != 0});
+  }
+  return series;
+}
+
+std::vector<std::string> Catalogue::DiameterTexts() const {
+  SqliteStatement statement = db_->Prepare("SELECT DISTINCT D FROM razmlorissmk");
+  std::vector<std::string> texts;
+  while (statement.Step()) texts.push_back(std::to_string(statement.Int(0)));
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  return texts;
+}
+
+std::vector<CatalogueRow> Catalogue::Rows() const {
+  SqliteStatement statement =
+      db_->Prepare("SELECT " + SelectColumns() + " FROM razmlorissmk ORDER BY rowid");
+  std::vector<CatalogueRow> rows;
+  while (statement.Step()) rows.push_back(ReadRow(statement));
+  return rows;
+}
+
+std::vector<CatalogueRow> Catalogue::RowsOfSeries(std::string_view name) const {
+  std::vector<CatalogueRow> rows;
+  ForEachRowOfSeries(name, [&rows](CatalogueRow& row) { rows.push_back(row); });
+  return rows;
+}
+
+void Catalogue::ForEachRowOfSeries(std::string_view name,
+                                   const std::function<void(CatalogueRow&)>& visit) const {
+  if (!series_rows_) {
+    series_rows_ = std::make_unique<SqliteStatement>(db_->Prepare(
+        "SELECT " + SelectColumns() + " FROM razmlorissmk WHERE Name = ? ORDER BY rowid"));
+  }
+  SqliteStatement& statement = *series_rows_;
+  statement.Reset();
+  statement.BindText(1, name);
+  CatalogueRow row;
+  while (statement.Step()) {
+    ReadRow(statement, row);
+    visit(row);
+  }
+  statement.Reset();
+}
+
+CatalogueBuilder::CatalogueBuilder(std::filesystem::path target, bool keep_existing)
+    : target_(std::move(target)) {
+  std::string pattern = target_.string() + ".new-XXXXXX";
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) {
+    error_ = "Не удается создать файл рядом с \"" + target_.string() +
+             "\": " + std::generic_category().message(errno);
+    return;
+  }
+  // A catalogue is readable by everybody, like the program beside it.
+  fchmod(fd, 0644);
+  close(fd);
+  temporary_ = pattern;
+  std::error_code error;
+  const bool existing = keep_existing && std::filesystem::exists(target_, error);
+  if (existing) {
+    std::filesystem::copy_file(target_, temporary_,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+      error_ = "Не удается скопировать каталог \"" + target_.string() + "\": " + error.message();
+      Discard();
+      return;
+    }
+  }
+  try {
+    db_ = std::make_unique<SqliteDatabase>(temporary_.string(), SqliteDatabase::Mode::kReadWrite);
+    // The new file is private until renamed and is discarded on any
+    // failure, so it needs no journal; it is synced once before the rename.
+    db_->Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
+    if (!existing) db_->Execute(CreateTableSql());
+    db_->Execute("BEGIN");
+    insert_ = std::make_unique<SqliteStatement>(db_->Prepare(InsertSql()));
+  } catch (const SqliteError& e) {
+    error_ = CannotOpen(existing ? target_ : temporary_, e.what());
+    Discard();
+  }
+}
+
+CatalogueBuilder::~CatalogueBuilder() {
+  if (!committed_) Discard();
+}
+
+void CatalogueBuilder::Discard() {
+  insert_.reset();
+  db_.reset();
+  if (!temporary_.empty()) {
+    std::error_code error;
+    std::filesystem::remove(temporary_, error);
+    std::filesystem::remove(temporary_.string() + "-journal", error);
+  }
+}
+
+void CatalogueBuilder::Add(const CatalogueRow& row) {
+  if (!insert_) throw SqliteError(error_);
+  BindRow(*insert_, row);
+  insert_->Run();
+}
+
+std::optional<std::string> CatalogueBuilder::Commit() {
+  if (!db_) return error_;
+  try {
+    insert_.reset();
+    db_->Execute("COMMIT");
+  } catch (const SqliteError& e) {
+    Discard();
+    return "Не удается записать каталог \"" + target_.string() + "\": " + e.what();
+  }
+  db_.reset();
+  const int fd = open(temporary_.c_str(), O_RDONLY);
+  const bool synced = fd >= 0 && fsync(fd) == 0;
+  if (fd >= 0) close(fd);
+  if (!synced) {
+    const std::string cause = std::generic_category().message(errno);
+    Discard();
+    return "Не удается записать каталог \"" + target_.string() + "\": " + cause;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary_, target_, error);
+  if (error) {
+    Discard();
+    return "Не удается записать каталог \"" + target_.string() + "\": " + error.message();
+  }
+  committed_ = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteCatalogue(const std::filesystem::path& target,
+                                          const std::vector<CatalogueRow>& rows) {
+  CatalogueBuilder builder(target, false);
+  if (!builder.Error().empty()) return builder.Error();
+  try {
+    for (const CatalogueRow& row : rows) builder.Add(row);
+  } catch (const SqliteError& e) {
+    return "Не удается записать каталог \"" + target.string() + "\": " + e.what();
+  }
+  return builder.Commit();
+}
+
+}  // namespace loris
