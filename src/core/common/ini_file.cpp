@@ -1,22 +1,17 @@
 #include "common/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <new>
 #include <optional>
-#include <random>
 #include <set>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "common/cp1251.h"
+#include "common/file_errors.h"
+#include "common/file_reader.h"
+#include "common/file_writer.h"
 #include "common/ini_file_error.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
@@ -161,115 +156,6 @@ std::string DescribeEncodingFailure(const Cp1251Result& result, bool capital) {
          ") нельзя сохранить в файле: кодовая страница 1251 его не содержит";
 }
 
-// The system error in words for the user.
-std::string DescribeErrno(int error) {
-  switch (error) {
-    case ENOENT:
-      return "нет такого файла или папки";
-    case ENOTDIR:
-      return "часть пути не является папкой";
-    case EACCES:
-    case EPERM:
-      return "нет прав доступа";
-    case EISDIR:
-      return "по этому пути находится папка";
-    case ENOSPC:
-      return "на диске нет места";
-#ifdef EDQUOT
-    case EDQUOT:
-      return "превышена дисковая квота";
-#endif
-    case EROFS:
-      return "диск доступен только для чтения";
-    case ENAMETOOLONG:
-      return "слишком длинное имя файла";
-    case EFBIG:
-      return "файл слишком велик";
-    case EIO:
-      return "ошибка ввода-вывода";
-    case EMFILE:
-    case ENFILE:
-      return "открыто слишком много файлов";
-    case ELOOP:
-      return "слишком много символических ссылок";
-    default:
-      return std::error_code(error, std::generic_category()).message();
-  }
-}
-
-[[noreturn]] void ThrowWriteFailure(const std::string& path, const std::string& reason) {
-  throw IniFileError("Не удается записать файл \"" + path + "\": " + reason + ".");
-}
-
-std::string RandomSuffix() {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::atomic<unsigned> counter{0};
-  thread_local std::mt19937_64 engine = [] {
-    std::seed_seq seed{
-        static_cast<std::uint64_t>(std::random_device{}()), static_cast<std::uint64_t>(::getpid()),
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
-        static_cast<std::uint64_t>(counter.fetch_add(1))};
-    return std::mt19937_64(seed);
-  }();
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
-  std::string suffix(6, ' ');
-  for (char& c : suffix) c = kAlphabet[pick(engine)];
-  return suffix;
-}
-
-// The temporary file of a save: closed and removed unless the save got as far
-// as renaming it over the target.
-class TemporaryFile {
- public:
-  TemporaryFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
-  }
-
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-
-  // Closes the descriptor; errno on failure (a late write error shows here).
-  int Close() {
-    const int fd = std::exchange(fd_, -1);
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-  void Keep() { kept_ = true; }
-
- private:
-  std::string path_;
-  int fd_;
-  bool kept_ = false;
-};
-
-// Writes every byte; errno on failure.
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
-// Makes the rename itself durable. A folder that cannot be synced (some
-// network file systems) does not make the save fail: the data are on disk.
-void SyncFolderOf(const std::string& path) {
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 bool ProfileNamesEqual(std::string_view a, std::string_view b) {
@@ -287,7 +173,7 @@ IniFile IniFile::FromBytes(std::string_view cp1251_bytes) {
       section.name = std::string(*name);
       section.folded_name = FoldName(*name);
       section.header = std::string(line);
-      ini.sections_.push_back(std::move(section));
+      ini.AddSection(std::move(section));
       return;
     }
     Line parsed;
@@ -296,52 +182,25 @@ IniFile IniFile::FromBytes(std::string_view cp1251_bytes) {
       ini.preamble_.push_back(std::move(parsed));
       return;
     }
+    Section& section = ini.sections_.back();
     if (const std::optional<KeyLine> key_line = SplitKeyLine(line)) {
       parsed.is_key = true;
       parsed.folded_key = FoldName(key_line->key);
+      section.end_of_keys = section.lines.size() + 1;
     }
-    ini.sections_.back().lines.push_back(std::move(parsed));
+    section.lines.push_back(std::move(parsed));
   });
   return ini;
 }
 
 IniFile IniFile::Load(const std::string& path) {
-  const auto open_failure = [&path](int error) {
-    return IniFileError("Не удается открыть файл \"" + path + "\": " + DescribeErrno(error) + ".");
-  };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw open_failure(errno);
-
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw open_failure(error);
+  FileReadResult file = ReadInputFile(path);
+  if (!file.ok()) throw IniFileError(file.error);
+  try {
+    return FromBytes(file.bytes);
+  } catch (const std::bad_alloc&) {
+    throw IniFileError(CannotReadFileMessage(path, ENOMEM));
   }
-  if (S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    throw open_failure(EISDIR);
-  }
-
-  std::string bytes;
-  if (S_ISREG(info.st_mode) && info.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-  }
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      throw IniFileError("Не удается прочитать файл \"" + path + "\": " + DescribeErrno(error) +
-                         ".");
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return FromBytes(bytes);
 }
 
 std::string IniFile::JoinLines() const {
@@ -375,51 +234,13 @@ std::string IniFile::ToBytes() const {
 void IniFile::Save(const std::string& path) const {
   // Converted before anything touches the disk: a character the code page
   // lacks leaves the old file and its folder as they were.
-  Cp1251Result converted = Utf8ToCp1251(JoinLines());
-  if (!converted.ok) ThrowWriteFailure(path, DescribeEncodingFailure(converted, false));
-  const std::string bytes = std::move(converted.bytes);
-
-  // A link to a project file keeps pointing at it: the file it names is
-  // replaced, not the link.
-  std::string target = path;
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::canonical(path, error);
-    if (!error) target = resolved.string();
+  const Cp1251Result converted = Utf8ToCp1251(JoinLines());
+  if (!converted.ok) {
+    throw IniFileError(CannotWriteFileMessage(path, DescribeEncodingFailure(converted, false)));
   }
-  const bool replaces_file = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-
-  // Created with O_EXCL under a fresh name rather than by mkstemp, so that a
-  // new project file gets the usual permissions under the user's umask
-  // instead of mkstemp's owner-only ones.
-  int fd = -1;
-  std::string temporary_path;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary_path = target + ".tmp-" + RandomSuffix();
-    fd = ::open(temporary_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
+  if (std::optional<std::string> failure = WriteFileOrMessage(path, converted.bytes)) {
+    throw IniFileError(std::move(*failure));
   }
-  if (fd < 0) ThrowWriteFailure(path, DescribeErrno(errno));
-  TemporaryFile temporary(temporary_path, fd);
-
-  if (replaces_file) {
-    // Best effort: a file system without Unix permissions refuses these, and
-    // that must not stop the project from being saved.
-    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-      [[maybe_unused]] const int ignored = ::fchown(fd, info.st_uid, info.st_gid);
-    }
-    ::fchmod(fd, info.st_mode & 07777);
-  }
-
-  if (const int error = WriteAll(fd, bytes)) ThrowWriteFailure(path, DescribeErrno(error));
-  if (::fsync(fd) != 0) ThrowWriteFailure(path, DescribeErrno(errno));
-  if (const int error = temporary.Close()) ThrowWriteFailure(path, DescribeErrno(error));
-  if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
-    ThrowWriteFailure(path, DescribeErrno(errno));
-  }
-  temporary.Keep();
-  SyncFolderOf(target);
 }
 
 void IniFile::AppendRawLine(std::string_view line) {
@@ -431,12 +252,14 @@ void IniFile::AppendRawLine(std::string_view line) {
   if (!appended) preamble_.push_back(Line{});
 }
 
+void IniFile::AddSection(Section section) {
+  section_index_.try_emplace(section.folded_name, sections_.size());
+  sections_.push_back(std::move(section));
+}
+
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  const std::string folded = FoldName(name);
-  for (const Section& section : sections_) {
-    if (section.folded_name == folded) return &section;
-  }
-  return nullptr;
+  const auto found = section_index_.find(FoldName(name));
+  return found == section_index_.end() ? nullptr : &sections_[found->second];
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {
@@ -495,12 +318,9 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     // After the last key line, so that blank lines and comments that end the
     // section (often about the next one) stay where they are. A section
     // without keys gets it right under its header.
-    std::size_t insert_at = 0;
-    for (std::size_t i = 0; i < found->lines.size(); ++i) {
-      if (found->lines[i].is_key) insert_at = i + 1;
-    }
-    found->lines.insert(found->lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
+    found->lines.insert(found->lines.begin() + static_cast<std::ptrdiff_t>(found->end_of_keys),
                         Line{std::string(key) + "=" + line_value, true, FoldName(key)});
+    ++found->end_of_keys;
     return;
   }
 
@@ -516,7 +336,8 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   added.folded_name = FoldName(section);
   added.header = "[" + added.name + "]";
   added.lines.push_back(Line{std::string(key) + "=" + line_value, true, FoldName(key)});
-  sections_.push_back(std::move(added));
+  added.end_of_keys = 1;
+  AddSection(std::move(added));
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {

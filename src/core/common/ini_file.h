@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace loris {
@@ -31,16 +32,17 @@ class IniFile {
   // Parses file bytes in code page 1251 (CR LF, LF or CR line ends).
   static IniFile FromBytes(std::string_view cp1251_bytes);
 
-  // Reads a file. Throws IniFileError when the file is missing or unreadable.
+  // Reads a file. Throws IniFileError when the file is missing or unreadable,
+  // or is no regular file of at most kMaxInputFileBytes (see file_reader.h).
   static IniFile Load(const std::string& path);
 
   // The whole file as code page 1251 bytes with CR LF line ends. Throws
   // IniFileError naming the first character that code page 1251 cannot hold.
   std::string ToBytes() const;
 
-  // Writes the file atomically: the bytes go to a temporary file in the same
-  // folder, which then replaces the target. On any failure the previous file
-  // is left as it was and IniFileError says what failed.
+  // Writes the file through WriteFileReplacing (file_writer.h): atomically,
+  // links followed, permissions kept. On any failure the previous file is
+  // left as it was and IniFileError says what failed.
   void Save(const std::string& path) const;
 
   // Raw lines (UTF-8) placed before the first section, such as a comment header.
@@ -82,9 +84,19 @@ class IniFile {
     std::string folded_name;  // the name in the case-folded form lookups compare
     std::string header;       // the header line as it stands
     std::vector<Line> lines;  // lines after the header up to the next section
+    // Lines up to and including the last key line: where a new key goes.
+    // Lines are inserted only there, so the positions of key lines never move.
+    std::size_t end_of_keys = 0;
   };
   std::vector<Line> preamble_;
   std::vector<Section> sections_;
+  // The first section of each folded name, so that a lookup does not scan
+  // the file: reading a project with many sections stays linear. Keys are
+  // found by scanning their section, whose size the file's author fixes.
+  std::unordered_map<std::string, std::size_t> section_index_;
+
+  // Appends a section, indexing it unless an earlier one has its name.
+  void AddSection(Section section);
 
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
