@@ -176,19 +176,15 @@ IniFile IniFile::FromBytes(std::string_view cp1251_bytes) {
       ini.AddSection(std::move(section));
       return;
     }
-    Line parsed;
-    parsed.text = std::string(line);
     if (ini.sections_.empty()) {
-      ini.preamble_.push_back(std::move(parsed));
+      ini.preamble_.emplace_back(line);
       return;
     }
     Section& section = ini.sections_.back();
     if (const std::optional<KeyLine> key_line = SplitKeyLine(line)) {
-      parsed.is_key = true;
-      parsed.folded_key = FoldName(key_line->key);
-      section.end_of_keys = section.lines.size() + 1;
+      section.keys.push_back(Key{FoldName(key_line->key), section.lines.size()});
     }
-    section.lines.push_back(std::move(parsed));
+    section.lines.emplace_back(line);
   });
   return ini;
 }
@@ -205,10 +201,10 @@ IniFile IniFile::Load(const std::string& path) {
 
 std::string IniFile::JoinLines() const {
   std::size_t size = 0;
-  for (const Line& line : preamble_) size += line.text.size() + 2;
+  for (const std::string& line : preamble_) size += line.size() + 2;
   for (const Section& section : sections_) {
     size += section.header.size() + 2;
-    for (const Line& line : section.lines) size += line.text.size() + 2;
+    for (const std::string& line : section.lines) size += line.size() + 2;
   }
 
   std::string text;
@@ -217,10 +213,10 @@ std::string IniFile::JoinLines() const {
     text += line;
     text += "\r\n";
   };
-  for (const Line& line : preamble_) append(line.text);
+  for (const std::string& line : preamble_) append(line);
   for (const Section& section : sections_) {
     append(section.header);
-    for (const Line& line : section.lines) append(line.text);
+    for (const std::string& line : section.lines) append(line);
   }
   return text;
 }
@@ -246,10 +242,10 @@ void IniFile::Save(const std::string& path) const {
 void IniFile::AppendRawLine(std::string_view line) {
   bool appended = false;
   ForEachLine(line, [this, &appended](std::string_view part) {
-    preamble_.push_back(Line{std::string(part), false, {}});
+    preamble_.emplace_back(part);
     appended = true;
   });
-  if (!appended) preamble_.push_back(Line{});
+  if (!appended) preamble_.emplace_back();
 }
 
 void IniFile::AddSection(Section section) {
@@ -266,16 +262,16 @@ IniFile::Section* IniFile::FindSection(std::string_view name) {
   return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
-const IniFile::Line* IniFile::FindKey(const Section& section, std::string_view key) {
+const std::string* IniFile::FindKey(const Section& section, std::string_view key) {
   const std::string folded = FoldName(key);
-  for (const Line& line : section.lines) {
-    if (line.is_key && line.folded_key == folded) return &line;
+  for (const Key& entry : section.keys) {
+    if (entry.folded == folded) return &section.lines[entry.line];
   }
   return nullptr;
 }
 
-IniFile::Line* IniFile::FindKey(Section& section, std::string_view key) {
-  return const_cast<Line*>(FindKey(std::as_const(section), key));
+std::string* IniFile::FindKey(Section& section, std::string_view key) {
+  return const_cast<std::string*>(FindKey(std::as_const(section), key));
 }
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
@@ -289,9 +285,9 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view default_value) const {
   const Section* found_section = FindSection(section);
   if (found_section == nullptr) return std::string(default_value);
-  const Line* line = FindKey(*found_section, key);
+  const std::string* line = FindKey(*found_section, key);
   if (line == nullptr) return std::string(default_value);
-  return std::string(SplitKeyLine(line->text)->value);
+  return std::string(SplitKeyLine(*line)->value);
 }
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
@@ -310,33 +306,34 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   const std::string line_value = SingleLineValue(value);
 
   if (Section* found = FindSection(section)) {
-    if (Line* line = FindKey(*found, key)) {
+    if (std::string* line = FindKey(*found, key)) {
       // The key keeps the spelling it has in the file.
-      line->text = std::string(SplitKeyLine(line->text)->key) + "=" + line_value;
+      *line = std::string(SplitKeyLine(*line)->key) + "=" + line_value;
       return;
     }
     // After the last key line, so that blank lines and comments that end the
     // section (often about the next one) stay where they are. A section
     // without keys gets it right under its header.
-    found->lines.insert(found->lines.begin() + static_cast<std::ptrdiff_t>(found->end_of_keys),
-                        Line{std::string(key) + "=" + line_value, true, FoldName(key)});
-    ++found->end_of_keys;
+    const std::size_t insert_at = found->keys.empty() ? 0 : found->keys.back().line + 1;
+    found->lines.insert(found->lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
+                        std::string(key) + "=" + line_value);
+    found->keys.push_back(Key{FoldName(key), insert_at});
     return;
   }
 
   // A new section goes to the end of the file, one empty line apart.
   const bool file_empty = preamble_.empty() && sections_.empty();
   if (!file_empty) {
-    std::vector<Line>& last_lines = sections_.empty() ? preamble_ : sections_.back().lines;
-    const bool ends_with_blank = !last_lines.empty() && IsBlankLine(last_lines.back().text);
-    if (!ends_with_blank) last_lines.push_back(Line{});
+    std::vector<std::string>& last_lines = sections_.empty() ? preamble_ : sections_.back().lines;
+    const bool ends_with_blank = !last_lines.empty() && IsBlankLine(last_lines.back());
+    if (!ends_with_blank) last_lines.emplace_back();
   }
   Section added;
   added.name = std::string(section);
   added.folded_name = FoldName(section);
   added.header = "[" + added.name + "]";
-  added.lines.push_back(Line{std::string(key) + "=" + line_value, true, FoldName(key)});
-  added.end_of_keys = 1;
+  added.lines.push_back(std::string(key) + "=" + line_value);
+  added.keys.push_back(Key{FoldName(key), 0});
   AddSection(std::move(added));
 }
 

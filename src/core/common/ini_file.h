@@ -74,21 +74,23 @@ class IniFile {
   std::vector<std::string> SectionNames() const;
 
  private:
-  struct Line {
-    std::string text;        // the line as it stands (UTF-8)
-    bool is_key = false;     // a "key=value" line inside a section
-    std::string folded_key;  // the key in the case-folded form lookups compare
+  // A "key=value" line of a section, found by its key.
+  struct Key {
+    std::string folded;  // the key in the case-folded form lookups compare
+    std::size_t line;    // its index in Section::lines
   };
+  // Lines are kept as their text alone (UTF-8, as they stand), so that a
+  // file of many short lines costs little more memory than its bytes.
   struct Section {
-    std::string name;         // as written between the brackets
-    std::string folded_name;  // the name in the case-folded form lookups compare
-    std::string header;       // the header line as it stands
-    std::vector<Line> lines;  // lines after the header up to the next section
-    // Lines up to and including the last key line: where a new key goes.
-    // Lines are inserted only there, so the positions of key lines never move.
-    std::size_t end_of_keys = 0;
+    std::string name;                // as written between the brackets
+    std::string folded_name;         // the name in the case-folded form lookups compare
+    std::string header;              // the header line as it stands
+    std::vector<std::string> lines;  // lines after the header up to the next section
+    // Its key lines in file order. A new key line goes right after the last
+    // of them, so the positions of key lines never move.
+    std::vector<Key> keys;
   };
-  std::vector<Line> preamble_;
+  std::vector<std::string> preamble_;
   std::vector<Section> sections_;
   // The first section of each folded name, so that a lookup does not scan
   // the file: reading a project with many sections stays linear. Keys are
@@ -101,8 +103,8 @@ class IniFile {
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   // The first key line of that name in the section, or nullptr.
-  static const Line* FindKey(const Section& section, std::string_view key);
-  static Line* FindKey(Section& section, std::string_view key);
+  static const std::string* FindKey(const Section& section, std::string_view key);
+  static std::string* FindKey(Section& section, std::string_view key);
   // The whole file as UTF-8 text with CR LF line ends.
   std::string JoinLines() const;
 };
