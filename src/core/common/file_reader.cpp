@@ -63,8 +63,8 @@ FileReadResult ReadInputFile(const std::string& path) {
   FileReadResult result;
   try {
     result.bytes.reserve(static_cast<std::size_t>(info.st_size));
-    // The size is read as well as asked for: a file that grows while it is
-    // read stops being read one byte past the limit.
+    // Counted while reading too: a file that grows after the check above
+    // is refused once it passes the limit.
     char buffer[65536];
     for (;;) {
       if (const int injected = InjectedFileFailure(FileStep::kRead)) {
