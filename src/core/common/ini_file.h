@@ -79,8 +79,8 @@ class IniFile {
     std::string folded;  // the key in the case-folded form lookups compare
     std::size_t line;    // its index in Section::lines
   };
-  // Lines are kept as their text alone (UTF-8, as they stand), so that a
-  // file of many short lines costs little more memory than its bytes.
+  // Lines are kept as their text alone (UTF-8, as they stand): a file of
+  // many short lines costs one string a line and nothing more.
   struct Section {
     std::string name;                // as written between the brackets
     std::string folded_name;         // the name in the case-folded form lookups compare
@@ -94,7 +94,8 @@ class IniFile {
   std::vector<Section> sections_;
   // The first section of each folded name, so that a lookup does not scan
   // the file: reading a project with many sections stays linear. Keys are
-  // found by scanning their section, whose size the file's author fixes.
+  // found by scanning their own section; the program reads a fixed set of
+  // keys from each, so that work too grows with the file alone.
   std::unordered_map<std::string, std::size_t> section_index_;
 
   // Appends a section, indexing it unless an earlier one has its name.
