@@ -1,9 +1,11 @@
 // loris-smoke-cli: the calculations of ЛОРИС-Дым without windows.
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "catalogue_command.h"
+#include "common/file_errors.h"
 #include "common/version.h"
 #include "render_command.h"
 #include "report_command.h"
@@ -32,9 +34,7 @@ void PrintUsage(std::FILE* out) {
                "Exit status: 0 success, 1 usage or file error, 3 a validation message.\n");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCommand(int argc, char** argv) {
   if (argc < 2) {
     PrintUsage(stderr);
     return loris::cli::kExitUsageOrFile;
@@ -53,5 +53,22 @@ int main(int argc, char** argv) {
   if (command == "select") return loris::cli::RunSelectCommand(argc - 2, argv + 2);
   if (command == "catalogue") return loris::cli::RunCatalogueCommand(argc - 2, argv + 2);
   std::fprintf(stderr, "loris-smoke-cli: unknown command \"%s\" (see --help)\n", command.c_str());
+  return loris::cli::kExitUsageOrFile;
+}
+
+}  // namespace
+
+// Whatever a command throws ends it with a message and status 1, never with
+// an abort and a core dump.
+int main(int argc, char** argv) {
+  try {
+    return RunCommand(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "loris-smoke-cli: %s\n", loris::OutOfMemoryMessage().c_str());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "loris-smoke-cli: Ошибка: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "loris-smoke-cli: Неизвестная ошибка.\n");
+  }
   return loris::cli::kExitUsageOrFile;
 }

@@ -6,10 +6,11 @@
 
 namespace loris::cli {
 
-// Writes `bytes` to `path` atomically: a temporary file beside it is written
-// completely and then takes the name, so a failed write leaves an earlier
-// file of that name as it was. "-" writes to standard output. The error says
-// which file could not be written and why.
+// Writes `bytes` to `path` through the program's file writer
+// (common/file_writer.h): atomically, links followed, permissions kept, an
+// earlier file intact on failure, a device or pipe written directly. "-"
+// writes to standard output. The error is the program's Russian text naming
+// the file and the cause.
 std::optional<std::string> WriteOutputFile(const std::string& path, std::string_view bytes);
 
 }  // namespace loris::cli

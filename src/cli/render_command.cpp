@@ -1,11 +1,8 @@
 #include "render_command.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "common/file_reader.h"
 #include "page_output.h"
 #include "report_command.h"
 
@@ -42,18 +39,14 @@ int RunRenderCommand(int argc, char** argv) {
     return kExitUsageOrFile;
   }
 
-  std::ifstream in(input, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "loris-smoke-cli render: cannot read \"%s\": %s\n", input.c_str(),
-                 std::strerror(errno));
+  // Only a regular file of a sane size: a folder, a device or a pipe is
+  // refused at once instead of being read forever.
+  const FileReadResult rtf = ReadInputFile(input);
+  if (!rtf.ok()) {
+    std::fprintf(stderr, "loris-smoke-cli render: %s\n", rtf.error.c_str());
     return kExitUsageOrFile;
   }
-  const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    std::fprintf(stderr, "loris-smoke-cli render: cannot read \"%s\"\n", input.c_str());
-    return kExitUsageOrFile;
-  }
-  if (const auto error = WriteReportPages(rtf, outputs)) {
+  if (const auto error = WriteReportPages(rtf.bytes, outputs)) {
     std::fprintf(stderr, "loris-smoke-cli render: %s\n", error->c_str());
     return kExitUsageOrFile;
   }

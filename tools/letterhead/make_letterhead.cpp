@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   QByteArray jpeg;
   QString error;
   if (!loris::EncodeJpeg(DrawLetterhead(), &jpeg, kDpi, &error) ||
-      !loris::WriteWholeFile(path, jpeg, &error)) {
+      !loris::ReplaceFileAtomically(path, jpeg, &error)) {
     std::fprintf(stderr, "make_letterhead: %s\n", error.toLocal8Bit().constData());
     return 1;
   }

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <cerrno>
+#include <new>
 
+#include "reports/file_output.h"
 #include "reports/page_render.h"
 #include "reports/report_viewer.h"
 
@@ -78,8 +81,16 @@ bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& di
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
 
   const ReportFileKind kind = ReportFileKindOfFilter(dialog.selectedNameFilter());
+  const QString chosen = dialog.selectedFiles().first();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const ExportResult result = WriteReportFile(viewer, kind, dialog.selectedFiles().first());
+  ExportResult result;
+  try {
+    result = WriteReportFile(viewer, kind, chosen);
+  } catch (const std::bad_alloc&) {
+    // Laying out and encoding a long report holds much memory; running out
+    // fails this export, not the program with the user's unsaved project.
+    result.error = CannotWriteFileMessage(chosen, ENOMEM);
+  }
   QApplication::restoreOverrideCursor();
   if (!result.ok()) {
     QMessageBox::critical(parent, QApplication::applicationDisplayName(), result.error);

@@ -1,22 +1,17 @@
 #include "common/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <new>
 #include <optional>
-#include <random>
 #include <set>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "common/cp1251.h"
+#include "common/file_errors.h"
+#include "common/file_reader.h"
+#include "common/file_writer.h"
 #include "common/ini_file_error.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
@@ -161,115 +156,6 @@ std::string DescribeEncodingFailure(const Cp1251Result& result, bool capital) {
          ") нельзя сохранить в файле: кодовая страница 1251 его не содержит";
 }
 
-// The system error in words for the user.
-std::string DescribeErrno(int error) {
-  switch (error) {
-    case ENOENT:
-      return "нет такого файла или папки";
-    case ENOTDIR:
-      return "часть пути не является папкой";
-    case EACCES:
-    case EPERM:
-      return "нет прав доступа";
-    case EISDIR:
-      return "по этому пути находится папка";
-    case ENOSPC:
-      return "на диске нет места";
-#ifdef EDQUOT
-    case EDQUOT:
-      return "превышена дисковая квота";
-#endif
-    case EROFS:
-      return "диск доступен только для чтения";
-    case ENAMETOOLONG:
-      return "слишком длинное имя файла";
-    case EFBIG:
-      return "файл слишком велик";
-    case EIO:
-      return "ошибка ввода-вывода";
-    case EMFILE:
-    case ENFILE:
-      return "открыто слишком много файлов";
-    case ELOOP:
-      return "слишком много символических ссылок";
-    default:
-      return std::error_code(error, std::generic_category()).message();
-  }
-}
-
-[[noreturn]] void ThrowWriteFailure(const std::string& path, const std::string& reason) {
-  throw IniFileError("Не удается записать файл \"" + path + "\": " + reason + ".");
-}
-
-std::string RandomSuffix() {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::atomic<unsigned> counter{0};
-  thread_local std::mt19937_64 engine = [] {
-    std::seed_seq seed{
-        static_cast<std::uint64_t>(std::random_device{}()), static_cast<std::uint64_t>(::getpid()),
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
-        static_cast<std::uint64_t>(counter.fetch_add(1))};
-    return std::mt19937_64(seed);
-  }();
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
-  std::string suffix(6, ' ');
-  for (char& c : suffix) c = kAlphabet[pick(engine)];
-  return suffix;
-}
-
-// The temporary file of a save: closed and removed unless the save got as far
-// as renaming it over the target.
-class TemporaryFile {
- public:
-  TemporaryFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
-  }
-
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-
-  // Closes the descriptor; errno on failure (a late write error shows here).
-  int Close() {
-    const int fd = std::exchange(fd_, -1);
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-  void Keep() { kept_ = true; }
-
- private:
-  std::string path_;
-  int fd_;
-  bool kept_ = false;
-};
-
-// Writes every byte; errno on failure.
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
-// Makes the rename itself durable. A folder that cannot be synced (some
-// network file systems) does not make the save fail: the data are on disk.
-void SyncFolderOf(const std::string& path) {
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 bool ProfileNamesEqual(std::string_view a, std::string_view b) {
@@ -287,69 +173,38 @@ IniFile IniFile::FromBytes(std::string_view cp1251_bytes) {
       section.name = std::string(*name);
       section.folded_name = FoldName(*name);
       section.header = std::string(line);
-      ini.sections_.push_back(std::move(section));
+      ini.AddSection(std::move(section));
       return;
     }
-    Line parsed;
-    parsed.text = std::string(line);
     if (ini.sections_.empty()) {
-      ini.preamble_.push_back(std::move(parsed));
+      ini.preamble_.emplace_back(line);
       return;
     }
+    Section& section = ini.sections_.back();
     if (const std::optional<KeyLine> key_line = SplitKeyLine(line)) {
-      parsed.is_key = true;
-      parsed.folded_key = FoldName(key_line->key);
+      section.keys.push_back(Key{FoldName(key_line->key), section.lines.size()});
     }
-    ini.sections_.back().lines.push_back(std::move(parsed));
+    section.lines.emplace_back(line);
   });
   return ini;
 }
 
 IniFile IniFile::Load(const std::string& path) {
-  const auto open_failure = [&path](int error) {
-    return IniFileError("Не удается открыть файл \"" + path + "\": " + DescribeErrno(error) + ".");
-  };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw open_failure(errno);
-
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw open_failure(error);
+  FileReadResult file = ReadInputFile(path);
+  if (!file.ok()) throw IniFileError(file.error);
+  try {
+    return FromBytes(file.bytes);
+  } catch (const std::bad_alloc&) {
+    throw IniFileError(CannotReadFileMessage(path, ENOMEM));
   }
-  if (S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    throw open_failure(EISDIR);
-  }
-
-  std::string bytes;
-  if (S_ISREG(info.st_mode) && info.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-  }
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      throw IniFileError("Не удается прочитать файл \"" + path + "\": " + DescribeErrno(error) +
-                         ".");
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return FromBytes(bytes);
 }
 
 std::string IniFile::JoinLines() const {
   std::size_t size = 0;
-  for (const Line& line : preamble_) size += line.text.size() + 2;
+  for (const std::string& line : preamble_) size += line.size() + 2;
   for (const Section& section : sections_) {
     size += section.header.size() + 2;
-    for (const Line& line : section.lines) size += line.text.size() + 2;
+    for (const std::string& line : section.lines) size += line.size() + 2;
   }
 
   std::string text;
@@ -358,10 +213,10 @@ std::string IniFile::JoinLines() const {
     text += line;
     text += "\r\n";
   };
-  for (const Line& line : preamble_) append(line.text);
+  for (const std::string& line : preamble_) append(line);
   for (const Section& section : sections_) {
     append(section.header);
-    for (const Line& line : section.lines) append(line.text);
+    for (const std::string& line : section.lines) append(line);
   }
   return text;
 }
@@ -375,84 +230,48 @@ std::string IniFile::ToBytes() const {
 void IniFile::Save(const std::string& path) const {
   // Converted before anything touches the disk: a character the code page
   // lacks leaves the old file and its folder as they were.
-  Cp1251Result converted = Utf8ToCp1251(JoinLines());
-  if (!converted.ok) ThrowWriteFailure(path, DescribeEncodingFailure(converted, false));
-  const std::string bytes = std::move(converted.bytes);
-
-  // A link to a project file keeps pointing at it: the file it names is
-  // replaced, not the link.
-  std::string target = path;
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::canonical(path, error);
-    if (!error) target = resolved.string();
+  const Cp1251Result converted = Utf8ToCp1251(JoinLines());
+  if (!converted.ok) {
+    throw IniFileError(CannotWriteFileMessage(path, DescribeEncodingFailure(converted, false)));
   }
-  const bool replaces_file = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-
-  // Created with O_EXCL under a fresh name rather than by mkstemp, so that a
-  // new project file gets the usual permissions under the user's umask
-  // instead of mkstemp's owner-only ones.
-  int fd = -1;
-  std::string temporary_path;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary_path = target + ".tmp-" + RandomSuffix();
-    fd = ::open(temporary_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
+  if (std::optional<std::string> failure = WriteFileOrMessage(path, converted.bytes)) {
+    throw IniFileError(std::move(*failure));
   }
-  if (fd < 0) ThrowWriteFailure(path, DescribeErrno(errno));
-  TemporaryFile temporary(temporary_path, fd);
-
-  if (replaces_file) {
-    // Best effort: a file system without Unix permissions refuses these, and
-    // that must not stop the project from being saved.
-    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-      [[maybe_unused]] const int ignored = ::fchown(fd, info.st_uid, info.st_gid);
-    }
-    ::fchmod(fd, info.st_mode & 07777);
-  }
-
-  if (const int error = WriteAll(fd, bytes)) ThrowWriteFailure(path, DescribeErrno(error));
-  if (::fsync(fd) != 0) ThrowWriteFailure(path, DescribeErrno(errno));
-  if (const int error = temporary.Close()) ThrowWriteFailure(path, DescribeErrno(error));
-  if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
-    ThrowWriteFailure(path, DescribeErrno(errno));
-  }
-  temporary.Keep();
-  SyncFolderOf(target);
 }
 
 void IniFile::AppendRawLine(std::string_view line) {
   bool appended = false;
   ForEachLine(line, [this, &appended](std::string_view part) {
-    preamble_.push_back(Line{std::string(part), false, {}});
+    preamble_.emplace_back(part);
     appended = true;
   });
-  if (!appended) preamble_.push_back(Line{});
+  if (!appended) preamble_.emplace_back();
+}
+
+void IniFile::AddSection(Section section) {
+  section_index_.try_emplace(section.folded_name, sections_.size());
+  sections_.push_back(std::move(section));
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  const std::string folded = FoldName(name);
-  for (const Section& section : sections_) {
-    if (section.folded_name == folded) return &section;
-  }
-  return nullptr;
+  const auto found = section_index_.find(FoldName(name));
+  return found == section_index_.end() ? nullptr : &sections_[found->second];
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {
   return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
-const IniFile::Line* IniFile::FindKey(const Section& section, std::string_view key) {
+const std::string* IniFile::FindKey(const Section& section, std::string_view key) {
   const std::string folded = FoldName(key);
-  for (const Line& line : section.lines) {
-    if (line.is_key && line.folded_key == folded) return &line;
+  for (const Key& entry : section.keys) {
+    if (entry.folded == folded) return &section.lines[entry.line];
   }
   return nullptr;
 }
 
-IniFile::Line* IniFile::FindKey(Section& section, std::string_view key) {
-  return const_cast<Line*>(FindKey(std::as_const(section), key));
+std::string* IniFile::FindKey(Section& section, std::string_view key) {
+  return const_cast<std::string*>(FindKey(std::as_const(section), key));
 }
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
@@ -466,9 +285,9 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view default_value) const {
   const Section* found_section = FindSection(section);
   if (found_section == nullptr) return std::string(default_value);
-  const Line* line = FindKey(*found_section, key);
+  const std::string* line = FindKey(*found_section, key);
   if (line == nullptr) return std::string(default_value);
-  return std::string(SplitKeyLine(line->text)->value);
+  return std::string(SplitKeyLine(*line)->value);
 }
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
@@ -487,36 +306,35 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   const std::string line_value = SingleLineValue(value);
 
   if (Section* found = FindSection(section)) {
-    if (Line* line = FindKey(*found, key)) {
+    if (std::string* line = FindKey(*found, key)) {
       // The key keeps the spelling it has in the file.
-      line->text = std::string(SplitKeyLine(line->text)->key) + "=" + line_value;
+      *line = std::string(SplitKeyLine(*line)->key) + "=" + line_value;
       return;
     }
     // After the last key line, so that blank lines and comments that end the
     // section (often about the next one) stay where they are. A section
     // without keys gets it right under its header.
-    std::size_t insert_at = 0;
-    for (std::size_t i = 0; i < found->lines.size(); ++i) {
-      if (found->lines[i].is_key) insert_at = i + 1;
-    }
+    const std::size_t insert_at = found->keys.empty() ? 0 : found->keys.back().line + 1;
     found->lines.insert(found->lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
-                        Line{std::string(key) + "=" + line_value, true, FoldName(key)});
+                        std::string(key) + "=" + line_value);
+    found->keys.push_back(Key{FoldName(key), insert_at});
     return;
   }
 
   // A new section goes to the end of the file, one empty line apart.
   const bool file_empty = preamble_.empty() && sections_.empty();
   if (!file_empty) {
-    std::vector<Line>& last_lines = sections_.empty() ? preamble_ : sections_.back().lines;
-    const bool ends_with_blank = !last_lines.empty() && IsBlankLine(last_lines.back().text);
-    if (!ends_with_blank) last_lines.push_back(Line{});
+    std::vector<std::string>& last_lines = sections_.empty() ? preamble_ : sections_.back().lines;
+    const bool ends_with_blank = !last_lines.empty() && IsBlankLine(last_lines.back());
+    if (!ends_with_blank) last_lines.emplace_back();
   }
   Section added;
   added.name = std::string(section);
   added.folded_name = FoldName(section);
   added.header = "[" + added.name + "]";
-  added.lines.push_back(Line{std::string(key) + "=" + line_value, true, FoldName(key)});
-  sections_.push_back(std::move(added));
+  added.lines.push_back(std::string(key) + "=" + line_value);
+  added.keys.push_back(Key{FoldName(key), 0});
+  AddSection(std::move(added));
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {

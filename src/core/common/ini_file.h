@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace loris {
@@ -31,16 +32,17 @@ class IniFile {
   // Parses file bytes in code page 1251 (CR LF, LF or CR line ends).
   static IniFile FromBytes(std::string_view cp1251_bytes);
 
-  // Reads a file. Throws IniFileError when the file is missing or unreadable.
+  // Reads a file. Throws IniFileError when the file is missing or unreadable,
+  // or is no regular file of at most kMaxInputFileBytes (see file_reader.h).
   static IniFile Load(const std::string& path);
 
   // The whole file as code page 1251 bytes with CR LF line ends. Throws
   // IniFileError naming the first character that code page 1251 cannot hold.
   std::string ToBytes() const;
 
-  // Writes the file atomically: the bytes go to a temporary file in the same
-  // folder, which then replaces the target. On any failure the previous file
-  // is left as it was and IniFileError says what failed.
+  // Writes the file through WriteFileReplacing (file_writer.h): atomically,
+  // links followed, permissions kept. On any failure the previous file is
+  // left as it was and IniFileError says what failed.
   void Save(const std::string& path) const;
 
   // Raw lines (UTF-8) placed before the first section, such as a comment header.
@@ -72,25 +74,38 @@ class IniFile {
   std::vector<std::string> SectionNames() const;
 
  private:
-  struct Line {
-    std::string text;        // the line as it stands (UTF-8)
-    bool is_key = false;     // a "key=value" line inside a section
-    std::string folded_key;  // the key in the case-folded form lookups compare
+  // A "key=value" line of a section, found by its key.
+  struct Key {
+    std::string folded;  // the key in the case-folded form lookups compare
+    std::size_t line;    // its index in Section::lines
   };
+  // Lines are kept as their text alone (UTF-8, as they stand): a file of
+  // many short lines costs one string a line and nothing more.
   struct Section {
-    std::string name;         // as written between the brackets
-    std::string folded_name;  // the name in the case-folded form lookups compare
-    std::string header;       // the header line as it stands
-    std::vector<Line> lines;  // lines after the header up to the next section
+    std::string name;                // as written between the brackets
+    std::string folded_name;         // the name in the case-folded form lookups compare
+    std::string header;              // the header line as it stands
+    std::vector<std::string> lines;  // lines after the header up to the next section
+    // Its key lines in file order. A new key line goes right after the last
+    // of them, so the positions of key lines never move.
+    std::vector<Key> keys;
   };
-  std::vector<Line> preamble_;
+  std::vector<std::string> preamble_;
   std::vector<Section> sections_;
+  // The first section of each folded name, so that a lookup does not scan
+  // the file: reading a project with many sections stays linear. Keys are
+  // found by scanning their own section; the program reads a fixed set of
+  // keys from each, so that work too grows with the file alone.
+  std::unordered_map<std::string, std::size_t> section_index_;
+
+  // Appends a section, indexing it unless an earlier one has its name.
+  void AddSection(Section section);
 
   const Section* FindSection(std::string_view name) const;
   Section* FindSection(std::string_view name);
   // The first key line of that name in the section, or nullptr.
-  static const Line* FindKey(const Section& section, std::string_view key);
-  static Line* FindKey(Section& section, std::string_view key);
+  static const std::string* FindKey(const Section& section, std::string_view key);
+  static std::string* FindKey(Section& section, std::string_view key);
   // The whole file as UTF-8 text with CR LF line ends.
   std::string JoinLines() const;
 };

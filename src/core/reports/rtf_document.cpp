@@ -232,6 +232,10 @@ std::string RtfEscapeUserText(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    // A control character has no glyph, and raw in the RTF a reader may end
+    // the document at it (NUL) or show garbage; it is left out.
+    if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F) continue;
     if (c == '\\' || c == '{' || c == '}') out.push_back('\\');
     out.push_back(c);
   }

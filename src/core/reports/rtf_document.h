@@ -116,8 +116,9 @@ void RTFAddTable(RtfDocument& doc, const TRTFTable& table);
 // and the window loads the buffer into its viewer; nothing is appended after.
 void RTFFinish(RtfDocument& doc);
 
-// Escapes "\", "{" and "}" with a backslash and leaves every other character
-// as it is, for RTFAddText to encode.
+// Escapes "\", "{" and "}" with a backslash, leaves out the control
+// characters U+0000..U+001F other than tab, LF and CR, and U+007F (DEL), and
+// leaves every other character as it is, for RTFAddText to encode.
 //
 // Report lines are RTF composed by the program, and RTFAddText passes every
 // byte below 128 through so that their control words work. A value the user

@@ -68,7 +68,9 @@ ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_
       result.error = CannotWriteFileMessage(path, reason);
       return result;
     }
-    if (!WriteWholeFile(path, jpeg, &result.error)) return result;
+    // Replaced in one step: a page that fails leaves the picture an earlier
+    // export wrote under its name as it was.
+    if (!ReplaceFileAtomically(path, jpeg, &result.error)) return result;
     result.files << path;
   }
 

@@ -42,8 +42,9 @@ QString PageFileName(const QString& base, int page_number);
 // at 150 dots per inch (letterhead, text, page number; libjpeg's default
 // settings), named PageFileName(PageFileBase(chosen_file_name), N) for
 // N = 1, 2, ... At least one page is written. A file of the same name is
-// overwritten. The export stops at the first page that cannot be written;
-// that page's file does not remain half written.
+// replaced in one step, like the PDF below. The export stops at the first
+// page that cannot be written; that page's file is never half written, and
+// an earlier picture of that name stays as it was.
 ExportResult RTFExportPages(const QTextDocument& document, const QString& chosen_file_name);
 // The same for a document that is laid out already.
 ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_file_name);

@@ -8,17 +8,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/cp1251.h"
+#include "common/file_fault_injection.h"
+#include "common/file_reader.h"
 #include "common/ini_file_error.h"
 #include "common/numeric_input.h"
 
@@ -391,6 +395,48 @@ TEST(IniFileWrite, DuplicateSectionTakesWritesInTheFirstOne) {
   EXPECT_EQ(IniFile::FromBytes(ini.ToBytes()).ReadString("a", "K", "-"), "10");
 }
 
+// A series of writes, each finding the section and key the one before it
+// left: new keys stay in the order written, after the last key line; a
+// section added by a write takes later writes under any spelling of its
+// name; a later duplicate stays untouched.
+TEST(IniFileWrite, SuccessiveWritesFindWhatEarlierWritesMade) {
+  IniFile ini = Parse(
+      "[Шахта0]\r\n"
+      "a=1\r\n"
+      "; о следующей секции\r\n"
+      "[Шахта1]\r\n"
+      "b=2\r\n"
+      "[шахта0]\r\n"
+      "a=9\r\n");
+  ini.WriteString("ШАХТА0", "n1", "x");
+  ini.WriteString("Шахта0", "n2", "y");
+  ini.WriteString("шахта0", "N1", "z");
+  ini.WriteString("Шахта2", "c", "3");
+  ini.WriteString("ШАХТА2", "d", "4");
+  ini.WriteString("Шахта1", "b", "5");
+  EXPECT_EQ(ini.ToBytes(), Cp1251("[Шахта0]\r\n"
+                                  "a=1\r\n"
+                                  "n1=z\r\n"
+                                  "n2=y\r\n"
+                                  "; о следующей секции\r\n"
+                                  "[Шахта1]\r\n"
+                                  "b=5\r\n"
+                                  "[шахта0]\r\n"
+                                  "a=9\r\n"
+                                  "\r\n"
+                                  "[Шахта2]\r\n"
+                                  "c=3\r\n"
+                                  "d=4\r\n"));
+  EXPECT_EQ(ini.ReadString("шахта2", "D", "-"), "4");
+  EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"Шахта0", "Шахта1", "Шахта2"}));
+
+  // A copy keeps its own lookups.
+  IniFile copy = ini;
+  copy.WriteString("Шахта2", "c", "30");
+  EXPECT_EQ(copy.ReadString("Шахта2", "c", "-"), "30");
+  EXPECT_EQ(ini.ReadString("Шахта2", "c", "-"), "3");
+}
+
 TEST(IniFileWrite, NewSectionIsAddedAtTheEndOneBlankLineApart) {
   struct Case {
     const char* what;
@@ -650,14 +696,42 @@ TEST_F(IniFileOnDisk, SaveIntoAMissingFolderFails) {
 }
 
 TEST_F(IniFileOnDisk, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const fs::path path = folder_ / "old.ini";
   WriteBytes(path, "[S]\r\nk=old\r\n");
   ASSERT_EQ(::chmod(folder_.c_str(), 0555), 0);
+  // Root writes into read-only folders: for root the refusal is injected.
+  std::optional<ScopedFileFailure> refusal;
+  if (::geteuid() == 0) refusal.emplace(FileStep::kOpen, 1, EACCES);
   IniFile ini;
   ini.WriteString("S", "k", "new");
-  EXPECT_THROW(ini.Save(path.string()), IniFileError);
+  try {
+    ini.Save(path.string());
+    ADD_FAILURE() << "saved into a read-only folder";
+  } catch (const IniFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Не удается записать файл \"" + path.string() + "\": Отказано в доступе.");
+  }
+  refusal.reset();
   ::chmod(folder_.c_str(), 0700);
+  EXPECT_EQ(ReadBytes(path), "[S]\r\nk=old\r\n");
+  EXPECT_EQ(FolderEntries(folder_), std::vector<std::string>{"old.ini"});
+}
+
+TEST_F(IniFileOnDisk, FailedRenameLeavesTheOldFileAndNoTemporary) {
+  const fs::path path = folder_ / "old.ini";
+  WriteBytes(path, "[S]\r\nk=old\r\n");
+  IniFile ini = IniFile::Load(path.string());
+  ini.WriteString("S", "k", "new");
+  {
+    const ScopedFileFailure failure(FileStep::kRename, 1, ENOSPC);
+    try {
+      ini.Save(path.string());
+      ADD_FAILURE() << "the failed rename went unnoticed";
+    } catch (const IniFileError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "Не удается записать файл \"" + path.string() + "\": Нет места на устройстве.");
+    }
+  }
   EXPECT_EQ(ReadBytes(path), "[S]\r\nk=old\r\n");
   EXPECT_EQ(FolderEntries(folder_), std::vector<std::string>{"old.ini"});
 }
@@ -673,6 +747,27 @@ TEST_F(IniFileOnDisk, LoadingWhatIsNotAFileThrows) {
         << error.what();
   }
   EXPECT_THROW((void)IniFile::Load(folder_.string()), IniFileError);
+}
+
+// A device, a pipe or a file far larger than any project is refused with a
+// message naming it, never read forever.
+TEST_F(IniFileOnDisk, LoadingOnlyReadsRegularFilesOfASaneSize) {
+  const fs::path huge = folder_ / "huge.smkprj";
+  WriteBytes(huge, "[S]\r\nk=1\r\n");
+  ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxInputFileBytes) + 1), 0);
+  const fs::path pipe = folder_ / "pipe.smkprj";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {huge.string(), pipe.string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    try {
+      (void)IniFile::Load(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const IniFileError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("Не удается открыть файл \"" + path + "\": ", 0),
+                0u)
+          << error.what();
+    }
+  }
 }
 
 TEST_F(IniFileOnDisk, LoadReadsLfOnlyAndCrOnlyFiles) {

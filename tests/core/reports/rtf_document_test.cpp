@@ -361,6 +361,40 @@ TEST(RtfEscapeUserText, TypedNameKeepsTheDocumentWhole) {
   EXPECT_FALSE(BracesBalanced(broken.Bytes()));
 }
 
+// A control character has no glyph and may end or garble the document when
+// it stands raw in the RTF: it is left out. Tab and line ends stay, as does
+// everything from the blank up, Cyrillic and characters outside the code page.
+TEST(RtfEscapeUserText, LeavesOutControlCharacters) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view typed;
+    std::string_view escaped;
+  } cases[] = {
+      {"Корпус\0 1"sv, "Корпус 1"},
+      {"\x1b[31mКрасный\x1b[0m", "[31mКрасный[0m"},
+      {"Звонок\a\b\f\v", "Звонок"},
+      {"Удалить\x7f", "Удалить"},
+      {"\x01\x02\x1f{x}\x7f", "\\{x\\}"},
+      {"Зал\t1\r\n2", "Зал\t1\r\n2"},
+      {"\x20~\xc2\x80\u00a0Ψ", "\x20~\xc2\x80\u00a0Ψ"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RtfEscapeUserText(c.typed), c.escaped) << c.typed;
+  }
+
+  // In a document: not one control byte.
+  RtfDocument doc;
+  RTFBegin(doc);
+  RTFAddText(doc, "\\par\\b Наименование проекта:  " + RtfEscapeUserText("A\0\x1b\a\x7f\x05Б"sv) +
+                      "\\b0\\par ");
+  RTFFinish(doc);
+  EXPECT_TRUE(doc.Bytes().ends_with("\\'e0:  A\\'c1\\b0\\par }")) << doc.Bytes();
+  for (const char c : doc.Bytes()) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << static_cast<int>(byte);
+  }
+}
+
 TEST(RtfDocument, PartBuffersAssembleIntoTheDocument) {
   RtfDocument text;
   RTFAddProgramNote(text);

@@ -10,7 +10,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <cerrno>
+#include <optional>
 
+#include "common/file_fault_injection.h"
 #include "reports/jpeg_io.h"
 #include "reports/page_render.h"
 #include "reports/rtf_document.h"
@@ -195,16 +198,77 @@ TEST(JpegPageExport, FullDiskStopsTheExportKeepingEarlierPages) {
   EXPECT_FALSE(QFileInfo::exists(PageFileName(base, 3)));
 }
 
-TEST(JpegPageExport, ReadOnlyFolderIsReportedWhenNotRoot) {
-  if (IsRoot()) GTEST_SKIP() << "root writes into read-only folders";
+TEST(JpegPageExport, ReadOnlyFolderIsReported) {
   QTemporaryDir folder;
   ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+  // Root writes into read-only folders: for root the refusal is injected.
+  std::optional<ScopedFileFailure> refusal;
+  if (IsRoot()) refusal.emplace(FileStep::kOpen, 1, EACCES);
   const ExportResult result =
       RTFExportPages(*ShortReport(), folder.filePath(QStringLiteral("О.jpg")));
+  refusal.reset();
   QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_FALSE(result.ok());
   EXPECT_TRUE(result.files.isEmpty());
-  EXPECT_TRUE(result.error.contains(QStringLiteral("Отказано в доступе")));
+  EXPECT_EQ(result.error, QStringLiteral("Не удается записать файл \"%1\": Отказано в доступе.")
+                              .arg(folder.filePath(QStringLiteral("О_1.jpg"))));
+}
+
+// Entries of a folder, hidden ones included.
+QStringList AllEntries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A page that cannot be written (the disk full while its bytes go out, its
+// sync or its rename failing) leaves the picture of the earlier export under
+// its name as it was, and no temporary file.
+TEST(JpegPageExport, FailedPageKeepsThePictureOfTheEarlierExport) {
+  QTemporaryDir folder;
+  const QString base = folder.filePath(QStringLiteral("Отчет"));
+  auto document = FromRtf(test::MakeSyntheticReport(3));
+  ASSERT_TRUE(RTFExportPages(*document, base).ok());
+  const QByteArray old_first = ReadAll(PageFileName(base, 1));
+  const QByteArray old_second = ReadAll(PageFileName(base, 2));
+  const QStringList entries = AllEntries(folder.path());
+  ASSERT_FALSE(old_second.isEmpty());
+
+  auto shorter = ShortReport();
+  struct Case {
+    FileStep step;
+    int occurrence;
+    int error;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {FileStep::kWrite, 1, ENOSPC, "Нет места на устройстве"},
+      {FileStep::kWrite, 1, EDQUOT, "Превышена дисковая квота"},
+      {FileStep::kSync, 1, EIO, "Ошибка ввода/вывода"},
+      {FileStep::kRename, 1, EROFS, "Файловая система доступна только для чтения"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const ScopedFileFailure failure(c.step, c.occurrence, c.error);
+    const ExportResult result = RTFExportPages(*shorter, base);
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.files.isEmpty());
+    EXPECT_EQ(result.error, QStringLiteral("Не удается записать файл \"%1\": %2.")
+                                .arg(PageFileName(base, 1), QString::fromUtf8(c.reason)));
+    EXPECT_EQ(ReadAll(PageFileName(base, 1)), old_first);
+    EXPECT_EQ(AllEntries(folder.path()), entries);
+  }
+  // The second page of a longer report fails: the first is the new one, the
+  // second still the old one.
+  {
+    QFile first(PageFileName(base, 1));
+    ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+    first.write("not a picture");
+  }
+  const ScopedFileFailure failure(FileStep::kRename, 2, ENOSPC);
+  const ExportResult result = RTFExportPages(*FromRtf(test::MakeSyntheticReport(4)), base);
+  EXPECT_EQ(result.files, QStringList{PageFileName(base, 1)});
+  ExpectProperPage(DecodeFile(PageFileName(base, 1)));
+  EXPECT_EQ(ReadAll(PageFileName(base, 2)), old_second);
+  EXPECT_EQ(AllEntries(folder.path()), entries);
 }
 
 // Pages of a PDF: page objects, not the page tree ("/Type /Pages").
@@ -265,6 +329,20 @@ TEST(PdfExport, FailedExportLeavesNoFile) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("Папка.pdf")});
   EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("Папка.pdf"))).isEmpty());
+}
+
+TEST(PdfExport, FailedWriteKeepsTheEarlierPdf) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("Отчет.pdf"));
+  ASSERT_TRUE(ExportPdf(*ShortReport(), path).ok());
+  const QByteArray old_pdf = ReadAll(path);
+  const ScopedFileFailure failure(FileStep::kWrite, 1, ENOSPC);
+  const ExportResult result = ExportPdf(*FromRtf(test::MakeSyntheticReport(2)), path);
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error,
+            QStringLiteral("Не удается записать файл \"%1\": Нет места на устройстве.").arg(path));
+  EXPECT_EQ(ReadAll(path), old_pdf);
+  EXPECT_EQ(AllEntries(folder.path()), QStringList{QStringLiteral("Отчет.pdf")});
 }
 
 TEST(RtfSave, WritesTheBytesAsTheyAre) {
