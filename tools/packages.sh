@@ -7,6 +7,7 @@ LORIS_PACKAGES=(
   libsqlite3-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n fonts-liberation xvfb xauth
+  poppler-utils clang-format
 )
 
 loris_install_packages() {
