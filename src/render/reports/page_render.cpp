@@ -13,6 +13,7 @@
 #include <QTextTable>
 #include <QTextTableCellFormat>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace loris {
@@ -440,19 +441,34 @@ void ReportPaginator::CollectTable(const QTextTable* table) {
       bands.back().push_back(line);
       band_bottom = std::max(band_bottom, line.bottom);
     }
+    // A band starts at the first of its lines that comes after the start of
+    // the band before it, so that the pages' positions only grow even where
+    // the cells' lines are not level (a cell centred vertically). A band
+    // without such a line is no piece of its own but joins the one above.
+    int previous_first = -1;
     for (std::size_t b = 0; b < bands.size(); ++b) {
       const std::vector<LineBox>& band = bands[b];
-      Unit unit;
-      unit.top = b == 0 ? top : band.front().top;
-      unit.bottom = band.front().bottom;
-      unit.first_char = band.front().start;
+      int first_char = INT_MAX;
+      double piece_bottom = band.front().bottom;
       for (const LineBox& line : band) {
-        unit.bottom = std::max(unit.bottom, line.bottom);
-        unit.first_char = std::min(unit.first_char, line.start);
-        lines_.push_back({line.start, static_cast<int>(units_.size())});
+        piece_bottom = std::max(piece_bottom, line.bottom);
+        if (line.start > previous_first) first_char = std::min(first_char, line.start);
       }
-      if (b + 1 == bands.size()) unit.bottom = bottom;
-      AddUnit(unit, b == 0 && break_before);
+      if (b + 1 == bands.size()) piece_bottom = bottom;
+      const bool joins = first_char == INT_MAX;
+      if (!joins) {
+        Unit unit;
+        unit.top = b == 0 ? top : band.front().top;
+        unit.bottom = piece_bottom;
+        unit.first_char = first_char;
+        AddUnit(unit, b == 0 && break_before);
+        previous_first = first_char;
+      } else {
+        units_.back().bottom = std::max(units_.back().bottom, piece_bottom);
+      }
+      for (const LineBox& line : band) {
+        lines_.push_back({line.start, static_cast<int>(units_.size()) - 1});
+      }
     }
   }
   if (policy & QTextFormat::PageBreak_AlwaysAfter) break_pending_ = true;
