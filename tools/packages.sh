@@ -4,10 +4,12 @@
 LORIS_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
-  libsqlite3-dev libjpeg62-turbo-dev
+  libqt6gui6 # its JPEG plugin (libqjpeg.so) writes the page pictures
+  libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n fonts-liberation xvfb xauth
   pxlib-dev
+  poppler-utils clang-format
 )
 
 loris_install_packages() {

@@ -1,12 +1,8 @@
 #pragma once
-// JPEG files of the page export and the letterhead, through libjpeg(-turbo).
-//
-// libjpeg reports a fatal error by calling a function that must not return;
-// here that function jumps back into the encoder or decoder, which cleans up
-// and hands the error back as a value. A damaged or unexpected JPEG can never
-// end the program. Pages are encoded with libjpeg's default settings
-// (jpeg_set_defaults: quality 75, 2x2 chroma subsampling, Huffman tables of
-// the standard).
+// JPEG files of the page export and the letterhead, through Qt's JPEG plugin
+// (built on libjpeg-turbo). Pages are encoded with libjpeg's default settings
+// (quality 75, 2x2 chroma subsampling, Huffman tables of the standard,
+// baseline), which the plugin keeps when nothing else is asked for.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
@@ -18,9 +14,9 @@ namespace loris {
 // (QImage::Format_Grayscale8) becomes a one-component greyscale JPEG, any
 // other format is converted to RGB first. When `dots_per_inch` is above 0 the
 // JFIF header records that density, so a printer or viewer shows the picture
-// at its intended size; the compression settings stay libjpeg's defaults.
-// Returns false with a message in `error` (when given) if the image is empty
-// or libjpeg fails; `out` is then empty.
+// at its intended size; otherwise it records the image's own density
+// (QImage::dotsPerMeterX/Y). Returns false with a message in `error` (when
+// given) if the image is empty or the encoder fails; `out` is then empty.
 bool EncodeJpeg(const QImage& image, QByteArray* out, int dots_per_inch = 0,
                 QString* error = nullptr);
 
@@ -29,6 +25,8 @@ bool EncodeJpeg(const QImage& image, QByteArray* out, int dots_per_inch = 0,
 // strict: any damage that libjpeg notices (a truncated file, bad Huffman data)
 // makes it fail, since only files that this program wrote are read with it.
 // Returns a null image and a message in `error` (when given) on failure.
+// Reads run one at a time: while one runs, the Qt message handler is
+// replaced by one that takes the JPEG plugin's warnings as that damage.
 QImage DecodeJpeg(QByteArrayView data, QString* error = nullptr);
 
 }  // namespace loris

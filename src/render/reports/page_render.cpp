@@ -13,6 +13,7 @@
 #include <QTextTable>
 #include <QTextTableCellFormat>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace loris {
@@ -31,6 +32,11 @@ constexpr double kPageNumberPoints = 12;
 
 // Layout positions are multiples of 1/64 pixel; comparisons allow for that.
 constexpr double kTolerance = 1.0 / 128;
+
+// How far inside a page's first and last piece its drawing starts and ends:
+// more than a layout step (the layout rounds the clip to 1/64 pixel), far
+// less than any line.
+constexpr double kClipInset = 0.25;
 
 // The first pixel row whose top edge is at or below `y` (see Page).
 int Row(double y) { return static_cast<int>(std::ceil(y - kTolerance)); }
@@ -435,19 +441,34 @@ void ReportPaginator::CollectTable(const QTextTable* table) {
       bands.back().push_back(line);
       band_bottom = std::max(band_bottom, line.bottom);
     }
+    // A band starts at the first of its lines that comes after the start of
+    // the band before it, so that the pages' positions only grow even where
+    // the cells' lines are not level (a cell centred vertically). A band
+    // without such a line is no piece of its own but joins the one above.
+    int previous_first = -1;
     for (std::size_t b = 0; b < bands.size(); ++b) {
       const std::vector<LineBox>& band = bands[b];
-      Unit unit;
-      unit.top = b == 0 ? top : band.front().top;
-      unit.bottom = band.front().bottom;
-      unit.first_char = band.front().start;
+      int first_char = INT_MAX;
+      double piece_bottom = band.front().bottom;
       for (const LineBox& line : band) {
-        unit.bottom = std::max(unit.bottom, line.bottom);
-        unit.first_char = std::min(unit.first_char, line.start);
-        lines_.push_back({line.start, static_cast<int>(units_.size())});
+        piece_bottom = std::max(piece_bottom, line.bottom);
+        if (line.start > previous_first) first_char = std::min(first_char, line.start);
       }
-      if (b + 1 == bands.size()) unit.bottom = bottom;
-      AddUnit(unit, b == 0 && break_before);
+      if (b + 1 == bands.size()) piece_bottom = bottom;
+      const bool joins = first_char == INT_MAX;
+      if (!joins) {
+        Unit unit;
+        unit.top = b == 0 ? top : band.front().top;
+        unit.bottom = piece_bottom;
+        unit.first_char = first_char;
+        AddUnit(unit, b == 0 && break_before);
+        previous_first = first_char;
+      } else {
+        units_.back().bottom = std::max(units_.back().bottom, piece_bottom);
+      }
+      for (const LineBox& line : band) {
+        lines_.push_back({line.start, static_cast<int>(units_.size()) - 1});
+      }
     }
   }
   if (policy & QTextFormat::PageBreak_AlwaysAfter) break_pending_ = true;
@@ -512,12 +533,69 @@ ReportPaginator::Page ReportPaginator::PageStartingAt(int position) const {
     empty.first_char = empty.end_char = CharacterCount();
     return empty;
   }
+  const int unit = UnitHolding(position);
+  int next = unit + 1;
+  return PageFromUnit(unit, &next);
+}
+
+int ReportPaginator::UnitHolding(int position) const {
   // The line that holds the position: the last one that starts at or before it.
   auto after = std::upper_bound(lines_.begin(), lines_.end(), position,
                                 [](int p, const LineEntry& line) { return p < line.start; });
-  const int unit = after == lines_.begin() ? 0 : std::prev(after)->unit;
-  int next = unit + 1;
-  return PageFromUnit(unit, &next);
+  return after == lines_.begin() ? 0 : std::prev(after)->unit;
+}
+
+// What PaintSlice draws of a page: the part of the laid-out document handed
+// to the layout, and a paragraph that began on an earlier page, whose lines
+// on this page are drawn one by one.
+struct ReportPaginator::SliceText {
+  QRectF clip;             // for the layout; nothing when empty
+  QTextBlock split_block;  // invalid when the page starts with a paragraph of its own
+  double lines_top = 0;    // the split paragraph's lines between these are the page's
+  double lines_bottom = 0;
+};
+
+ReportPaginator::SliceText ReportPaginator::TextToDraw(const Page& page) const {
+  const QRect text = PageTextRect();
+  SliceText slice;
+  slice.clip = QRectF(-text.left(), page.top, kPageWidth, page.bottom - page.top);
+  if (units_.empty() || page.first_char >= CharacterCount()) return slice;
+
+  // The layout draws every line that touches its clip, and a painter clip
+  // hides the neighbours' pixels but not their text: a PDF would still hold
+  // the line above and the line below the page. Its clip therefore lies
+  // strictly inside the page's own pieces.
+  const Unit& first = units_[static_cast<std::size_t>(UnitHolding(page.first_char))];
+  const int end = page.end_char < CharacterCount() ? UnitHolding(page.end_char)
+                                                   : static_cast<int>(units_.size());
+  const Unit& last = units_[static_cast<std::size_t>(std::max(end - 1, 0))];
+  double top = std::max<double>(page.top, first.top + kClipInset);
+  const double bottom = std::min<double>(page.bottom, last.bottom - kClipInset);
+
+  // Within a paragraph the layout also draws the last line above its clip.
+  // A paragraph continued from the page before is therefore kept from the
+  // layout (its clip starts below it) and its lines here are drawn directly.
+  // Table cells are left to the layout: only a row taller than a page is
+  // split, and the text layer of such a page may still hold the line of each
+  // cell just above it (hidden on the page).
+  const QTextBlock block = document_->findBlock(first.first_char);
+  const QTextLayout* layout = block.isValid() ? block.layout() : nullptr;
+  if (layout != nullptr && layout->lineCount() > 1 &&
+      layout->lineForTextPosition(first.first_char - block.position()).lineNumber() > 0 &&
+      QTextCursor(block).currentTable() == nullptr) {
+    slice.split_block = block;
+    slice.lines_top = first.top - kClipInset;
+    slice.lines_bottom = last.bottom + kClipInset;
+    top =
+        std::max(top, document_->documentLayout()->blockBoundingRect(block).bottom() + kClipInset);
+  }
+  if (bottom > top) {
+    slice.clip.setTop(top);
+    slice.clip.setBottom(bottom);
+  } else {
+    slice.clip = QRectF();
+  }
+  return slice;
 }
 
 void ReportPaginator::PaintSlice(QPainter* painter, const Page& page) const {
@@ -532,10 +610,27 @@ void ReportPaginator::PaintSlice(QPainter* painter, const Page& page) const {
   painter->setClipRect(QRect(0, text.top(), kPageWidth, height), Qt::IntersectClip);
   painter->translate(text.left(), text.top() - page.top);
 
-  QAbstractTextDocumentLayout::PaintContext context;
-  context.palette = PagePalette();
-  context.clip = QRectF(-text.left(), page.top, kPageWidth, height);
-  document_->documentLayout()->draw(painter, context);
+  const QPalette palette = PagePalette();
+  const SliceText slice = TextToDraw(page);
+  if (slice.split_block.isValid()) {
+    // As the layout draws a paragraph: in the text colour, each line at the
+    // paragraph's place, where the line's own formats do not say otherwise.
+    const QRectF where = document_->documentLayout()->blockBoundingRect(slice.split_block);
+    const QTextLayout* layout = slice.split_block.layout();
+    painter->setPen(palette.color(QPalette::Text));
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const double top = where.top() + line.y();
+      if (top < slice.lines_top || top + line.height() > slice.lines_bottom) continue;
+      line.draw(painter, where.topLeft());
+    }
+  }
+  if (!slice.clip.isEmpty()) {
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette;
+    context.clip = slice.clip;
+    document_->documentLayout()->draw(painter, context);
+  }
   painter->restore();
 }
 

@@ -120,7 +120,9 @@ class ReportPaginator {
   // Draws the text of `page` into the text area: the rows [top, bottom) of
   // the laid-out document, from the top of the text area down. `painter`
   // paints in page pixels with the page's top left corner at 0, 0 (a page
-  // picture, or a PDF page at 150 dots per inch). Nothing else is painted.
+  // picture, or a PDF page at 150 dots per inch). Nothing else is painted,
+  // and no line of another page is drawn even where it touches the slice, so
+  // a PDF page holds the text of its own lines only.
   void PaintSlice(QPainter* painter, const Page& page) const;
 
  private:
@@ -143,6 +145,11 @@ class ReportPaginator {
   void CollectTable(const QTextTable* table);
   void AddUnit(Unit unit, bool break_before);
   void Paginate();
+  // The unit of the line that holds document position `position`.
+  int UnitHolding(int position) const;
+  struct SliceText;
+  // What PaintSlice draws for `page`.
+  SliceText TextToDraw(const Page& page) const;
   // The page that starts with unit `first`; `next` receives the unit that
   // starts the page after it.
   Page PageFromUnit(int first, int* next) const;

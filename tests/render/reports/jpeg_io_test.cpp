@@ -58,6 +58,31 @@ TEST(Jpeg, EncodesWithLibjpegDefaultQuality) {
   EXPECT_EQ(FirstQuantiser(jpeg), 8);
 }
 
+// The payload of the first marker `marker` (0xFF, marker) in a JPEG, after
+// its length; empty when there is none.
+QByteArray Segment(const QByteArray& jpeg, char marker) {
+  const qsizetype at = jpeg.indexOf(QByteArray("\xff") + marker);
+  if (at < 0 || at + 4 > jpeg.size()) return {};
+  const int length =
+      (static_cast<unsigned char>(jpeg[at + 2]) << 8) | static_cast<unsigned char>(jpeg[at + 3]);
+  return jpeg.mid(at + 4, length - 2);
+}
+
+TEST(Jpeg, PagePicturesKeepTheirHeaderAndSampling) {
+  // As a page is written: a colour picture at 150 dots per inch.
+  QByteArray jpeg;
+  ASSERT_TRUE(EncodeJpeg(TestPicture(QImage::Format_RGB32), &jpeg, 150));
+  // JFIF 1.01, density in dots per inch (unit 1), 150 x 150, no thumbnail.
+  EXPECT_EQ(Segment(jpeg, '\xe0'), QByteArray("JFIF\0\x01\x01\x01\x00\x96\x00\x96\x00\x00", 14));
+  // Baseline (SOF0, not progressive): 8 bits, 200 rows of 300, three components,
+  // luminance sampled 2x2 and both chroma components 1x1.
+  EXPECT_EQ(Segment(jpeg, '\xc0'),
+            QByteArray("\x08\x00\xc8\x01\x2c\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 15));
+  EXPECT_EQ(jpeg.indexOf("\xff\xc2"), -1) << "progressive";
+  EXPECT_EQ(jpeg.indexOf("\xff\xfe"), -1) << "comment";
+  EXPECT_EQ(jpeg.indexOf("\xff\xe2"), -1) << "colour profile";
+}
+
 TEST(Jpeg, DamagedDataIsAnErrorNotACrash) {
   QByteArray jpeg;
   ASSERT_TRUE(EncodeJpeg(TestPicture(QImage::Format_RGB32), &jpeg));

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -223,6 +224,51 @@ TEST(ReportPagination, TableRowTallerThanAPageBreaksBetweenLines) {
   const ReportPaginator pages(*document);
   EXPECT_EQ(NumbersInPageOrder(pages), OneTo(153));
   EXPECT_GE(pages.PageCount(), 3);
+}
+
+TEST(ReportPagination, TallRowWithStaggeredCellsKeepsPagePositionsInOrder) {
+  // One row of two cells whose lines are not level: the first cell's
+  // paragraphs stand apart, the second cell's lines follow closely, so most
+  // pieces of the row hold a line of the later cell only, and some a line of
+  // each. Pages still start at growing positions, each where the one before
+  // it ended, and a page shown from its first position is that page. A
+  // paragraph of growing height ahead of the table moves the page breaks.
+  for (int lead = 0; lead < 4; ++lead) {
+    SCOPED_TRACE(lead);
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextBlockFormat lead_format;
+    lead_format.setBottomMargin(7 * lead);
+    cursor.setBlockFormat(lead_format);
+    cursor.insertText(QStringLiteral("lead"));
+    QTextTable* table = cursor.insertTable(1, 2);
+    QTextBlockFormat apart;
+    apart.setTopMargin(40);
+    for (int column = 0; column < 2; ++column) {
+      QTextCursor cell = table->cellAt(0, column).firstCursorPosition();
+      for (int n = 0; n < (column == 0 ? 60 : 220); ++n) {
+        if (n > 0) cell.insertBlock();
+        if (column == 0) cell.setBlockFormat(apart);
+        cell.insertText(QStringLiteral("%1-%2").arg(column).arg(n));
+      }
+    }
+    const ReportPaginator pages(document);
+    ASSERT_GE(pages.PageCount(), 3);
+    for (int p = 0; p < pages.PageCount(); ++p) {
+      SCOPED_TRACE(p);
+      const ReportPaginator::Page& page = pages.PageAt(p);
+      EXPECT_LT(page.first_char, page.end_char);
+      if (p + 1 < pages.PageCount()) {
+        EXPECT_EQ(page.end_char, pages.PageAt(p + 1).first_char);
+      }
+      const ReportPaginator::Page again = pages.PageStartingAt(page.first_char);
+      EXPECT_EQ(again.first_char, page.first_char);
+      EXPECT_EQ(again.end_char, page.end_char);
+      EXPECT_EQ(again.top, page.top);
+      EXPECT_EQ(again.bottom, page.bottom);
+    }
+    EXPECT_EQ(pages.Pages().back().end_char, pages.CharacterCount());
+  }
 }
 
 TEST(ReportPagination, LineTallerThanAPageStandsAlone) {
