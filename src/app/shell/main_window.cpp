@@ -23,12 +23,6 @@
 
 namespace loris {
 
-namespace {
-bool g_first_activation = true;
-}  // namespace
-
-bool FirstActivationPending() { return g_first_activation; }
-
 TFormMain::TFormMain(QWidget* parent)
     : QMainWindow(parent), start_menu_height_(kStartMenuNominalHeight) {
   setObjectName(QStringLiteral("FormMain"));
@@ -292,14 +286,25 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && g_first_activation) {
-    g_first_activation = false;
-    if (startup_projects_.isEmpty()) {
-      ActionDelSmkCalc->trigger();
-    } else {
-      // Outside the activation handler: loading may show a message box.
-      QTimer::singleShot(0, this, &TFormMain::OpenStartupProjects);
-    }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FirstActivation();
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Where nothing activates the window (a display without a window manager,
+  // a desktop that keeps the focus elsewhere), the first window still opens
+  // once the program has started.
+  if (first_activation_pending_) QTimer::singleShot(0, this, &TFormMain::FirstActivation);
+}
+
+void TFormMain::FirstActivation() {
+  if (!first_activation_pending_ || !isVisible()) return;
+  first_activation_pending_ = false;
+  if (startup_projects_.isEmpty()) {
+    ActionDelSmkCalc->trigger();
+  } else {
+    // Outside the activation handler: loading may show a message box.
+    QTimer::singleShot(0, this, &TFormMain::OpenStartupProjects);
   }
 }
 

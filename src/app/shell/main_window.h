@@ -52,7 +52,16 @@ class TFormMain : public QMainWindow {
   QAction* NAbout = nullptr;
   QAction* NHelp = nullptr;
 
+  // True until the first activation of this window has been handled: the
+  // first smoke exhaust window (or the projects named on the command line)
+  // has then been opened.
+  bool FirstActivationPending() const { return first_activation_pending_; }
+  // A main window that opens no first window of its own: for a frame whose
+  // windows are opened by its caller (the tests of the frame).
+  void SkipFirstActivation() { first_activation_pending_ = false; }
+
  protected:
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -64,6 +73,7 @@ class TFormMain : public QMainWindow {
   TaskWindow* OpenTaskWindow(TaskWindow* window, const QString& title);
   TMDIChildSmkCalk* OpenSmokeExhaust();
   void OpenStartupProjects();
+  void FirstActivation();
   void OpenSupplyVentilation();
   void OpenFanSelection();
   void OpenFanSeries();
@@ -85,10 +95,7 @@ class TFormMain : public QMainWindow {
   QMenu* menu_open_ = nullptr;
   QMenu* menu_help_ = nullptr;
   QStringList startup_projects_;
+  bool first_activation_pending_ = true;
 };
-
-// True from program start until the main window's first activation has been
-// handled (one main window per process).
-bool FirstActivationPending();
 
 }  // namespace loris

@@ -59,8 +59,8 @@ const QString kSeriesTitle =
 class MainWindowTest : public QObject {
   Q_OBJECT
  private slots:
-  // Must run first: the first activation happens once per process.
   void firstActivationOpensSmokeExhaustWindow();
+  void firstWindowOpensWithoutActivation();
   void startMenuShownExactlyWhileNoTaskWindowIsOpen();
   void startMenuGeometryInLargeAndTinyWindows();
   void calculationWindowsNeverRepeatOpenNumbers();
@@ -71,9 +71,20 @@ class MainWindowTest : public QObject {
   void exitShowsNoStartMenu();
 };
 
-void MainWindowTest::firstActivationOpensSmokeExhaustWindow() {
-  QVERIFY(FirstActivationPending());
+// Under a display without a window manager nothing activates the main
+// window; the first calculation window opens all the same.
+void MainWindowTest::firstWindowOpensWithoutActivation() {
   TFormMain w;
+  w.setAttribute(Qt::WA_ShowWithoutActivating);
+  w.resize(1024, 768);
+  w.show();
+  QTRY_COMPARE(Titles(w), QStringList{kSmokeTitle + "1"});
+  QVERIFY(!w.FirstActivationPending());
+}
+
+void MainWindowTest::firstActivationOpensSmokeExhaustWindow() {
+  TFormMain w;
+  QVERIFY(w.FirstActivationPending());
   QCOMPARE(w.windowTitle(), QStringLiteral("ЛОРИС-Дым"));
   // Before activation the start menu stands in the empty frame.
   QVERIFY(w.StartMenuWindow() != nullptr);
@@ -82,7 +93,7 @@ void MainWindowTest::firstActivationOpensSmokeExhaustWindow() {
   w.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&w));
   QTRY_COMPARE(Titles(w), QStringList{kSmokeTitle + "1"});
-  QVERIFY(!FirstActivationPending());
+  QVERIFY(!w.FirstActivationPending());
   QTRY_VERIFY(w.StartMenuWindow() == nullptr);
   QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 1);
   QVERIFY(w.MdiArea()->activeSubWindow()->isMaximized());
@@ -96,6 +107,7 @@ void MainWindowTest::firstActivationOpensSmokeExhaustWindow() {
 
 void MainWindowTest::startMenuShownExactlyWhileNoTaskWindowIsOpen() {
   TFormMain w;
+  w.SkipFirstActivation();
   w.resize(900, 600);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -128,6 +140,7 @@ void MainWindowTest::startMenuShownExactlyWhileNoTaskWindowIsOpen() {
 
 void MainWindowTest::startMenuGeometryInLargeAndTinyWindows() {
   TFormMain w;
+  w.SkipFirstActivation();
   w.resize(1200, 800);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -154,6 +167,7 @@ void MainWindowTest::startMenuGeometryInLargeAndTinyWindows() {
 
 void MainWindowTest::calculationWindowsNeverRepeatOpenNumbers() {
   TFormMain w;
+  w.SkipFirstActivation();
   w.resize(1000, 700);
   w.show();
   for (int i = 0; i < 3; ++i) w.ActionDelSmkCalc->trigger();
@@ -179,6 +193,7 @@ void MainWindowTest::calculationWindowsNeverRepeatOpenNumbers() {
 
 void MainWindowTest::selectionWindowsCountOpenOnes() {
   TFormMain w;
+  w.SkipFirstActivation();
   w.resize(1000, 700);
   w.show();
   for (int i = 0; i < 3; ++i) w.ActionSmkFanSelect->trigger();
@@ -197,6 +212,7 @@ void MainWindowTest::selectionWindowsCountOpenOnes() {
 
 void MainWindowTest::childMenuMergesInFrontOfMainMenu() {
   TFormMain w;
+  w.SkipFirstActivation();
   w.resize(1000, 700);
   w.show();
   const QStringList main_only{"&Открыть", "&Справка", "&Инструкция"};
@@ -231,6 +247,7 @@ void MainWindowTest::childMenuMergesInFrontOfMainMenu() {
 
 void MainWindowTest::startMenuLinksHoverAndRun() {
   TFormMain w;
+  w.SkipFirstActivation();
   w.resize(1000, 700);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -285,6 +302,7 @@ void MainWindowTest::startMenuLinksHoverAndRun() {
 
 void MainWindowTest::menuCommandsShowTheirStatusText() {
   TFormMain w;
+  w.SkipFirstActivation();
   w.resize(1000, 700);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -308,6 +326,7 @@ void MainWindowTest::menuCommandsShowTheirStatusText() {
 
 void MainWindowTest::exitShowsNoStartMenu() {
   TFormMain w;
+  w.SkipFirstActivation();
   w.resize(1000, 700);
   w.show();
   w.ActionDelSmkCalc->trigger();

@@ -68,8 +68,6 @@ void SmokeExhaustWindowFilesTest::cleanup() {
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
-// Must run first: the main window's first activation happens once per process.
-
 void SmokeExhaustWindowFilesTest::commandLineProjectsOpenInWindows() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());

@@ -80,8 +80,6 @@ void SmokeExhaustWindowTest::cleanup() {
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
-// Must run first: the main window's first activation happens once per process.
-
 void SmokeExhaustWindowTest::newWindowShowsWhatCoreHolds() {
   auto window = NewWindow();
   QVERIFY(window);
