@@ -5,36 +5,44 @@
 namespace loris {
 
 FormulaWriter::FormulaWriter(RtfDocument& formula, char separator)
-    : formula_(&formula), separator_(separator) {
+    : formula_(formula), separator_(separator) {
   pending_.reserve(1024);
 }
 
 FormulaWriter::~FormulaWriter() { Flush(); }
 
-void FormulaWriter::AppendUserText(std::string_view text) {
-  pending_.append(RtfEscapeUserText(text));
+void FormulaWriter::AppendPattern(std::string_view pattern, std::span<const double> numbers) {
+  // NumberPattern has checked the placeholders and their number.
+  std::size_t next = 0;
+  for (std::size_t open = pattern.find('{'); open != std::string_view::npos;
+       open = pattern.find('{')) {
+    pending_.append(pattern.substr(0, open));
+    const double value = numbers[next++];
+    switch (pattern[open + 1]) {
+      case '0':
+        pending_.append(FormatRoundedInteger(value));
+        break;
+      case '6':
+        pending_.append(Fixed6(value, separator_));
+        break;
+      default:
+        pending_.append(CutN(value, pattern[open + 1] - '0', separator_));
+        break;
+    }
+    pattern.remove_prefix(open + 3);
+  }
+  pending_.append(pattern);
 }
-
-void FormulaWriter::AppendCut(double value, int decimals) {
-  pending_.append(CutN(value, decimals, separator_));
-}
-
-void FormulaWriter::AppendFixed6(double value) {
-  pending_.append(::loris::Fixed6(value, separator_));
-}
-
-void FormulaWriter::AppendInt(double value) { pending_.append(FormatRoundedInteger(value)); }
 
 FormulaWriter& FormulaWriter::Hex(std::string_view text) {
-  if (!formula_) return *this;
   Flush();
-  RTFAddHexText(*formula_, text);
+  RTFAddHexText(formula_, text);
   return *this;
 }
 
 void FormulaWriter::Flush() {
-  if (!formula_ || pending_.empty()) return;
-  RTFAddRaw(*formula_, pending_);
+  if (pending_.empty()) return;
+  RTFAddRaw(formula_, pending_);
   pending_.clear();
 }
 
