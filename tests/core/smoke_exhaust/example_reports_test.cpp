@@ -1,4 +1,5 @@
-// The whole report of every example project, byte for byte, against reviewed
+// The whole report of every example project, and of the worked corridor
+// example with its three-storey network, byte for byte, against reviewed
 // golden files: any change of a formula line, a number format or a branch
 // shows here. The goldens are regenerated only on purpose, with
 //   LORIS_UPDATE_GOLDEN=1 build/tests/core/loris_core_tests --gtest_filter='ExampleReports*'
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,20 +29,27 @@ const fs::path kExamplesDir = LORIS_EXAMPLES_DIR;
 const fs::path kGoldenDir = fs::path(LORIS_TEST_DATA_DIR) / "golden";
 
 struct Example {
+  fs::path project;
   std::string name;  // file name without ".smkprj"
   char separator;
 };
 
+void PrintTo(const Example& example, std::ostream* out) {
+  *out << example.name << " with \"" << example.separator << '"';
+}
+
 std::vector<Example> Examples() {
-  std::vector<std::string> names;
+  std::vector<fs::path> projects;
   for (const fs::directory_entry& entry : fs::directory_iterator(kExamplesDir)) {
-    if (entry.path().extension() == ".smkprj") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".smkprj") projects.push_back(entry.path());
   }
-  std::sort(names.begin(), names.end());
+  std::sort(projects.begin(), projects.end());
+  projects.push_back(fs::path(LORIS_TEST_DATA_DIR) / "smoke_exhaust" /
+                     "corridor_worked_network.smkprj");
   std::vector<Example> examples;
-  for (const std::string& name : names) {
-    examples.push_back({name, ','});
-    examples.push_back({name, '.'});
+  for (const fs::path& project : projects) {
+    examples.push_back({project, project.stem().string(), ','});
+    examples.push_back({project, project.stem().string(), '.'});
   }
   return examples;
 }
@@ -92,8 +101,7 @@ TEST_P(ExampleReports, WholeReportEqualsTheGolden) {
   const Example& example = GetParam();
   SmokeWizard wizard(example.separator);
   wizard.SetCalculation(CalculateSmokeExhaust);
-  const fs::path project = kExamplesDir / (example.name + ".smkprj");
-  ASSERT_FALSE(wizard.LoadProjectFile(project.string()).has_value()) << project;
+  ASSERT_FALSE(wizard.LoadProjectFile(example.project.string()).has_value()) << example.project;
   const SmokeWalkResult walk = WalkToCalculation(wizard);
   ASSERT_FALSE(walk.message.has_value()) << walk.message->text;
   const std::string& report = wizard.Report().Document().Bytes();
