@@ -1,8 +1,8 @@
 #include "smoke_exhaust/corridor_formulas.h"
 
 #include "common/edit_number.h"
-#include "smoke_exhaust/corridor_calculation.h"
 #include "smoke_exhaust/room_formulas.h"
+#include "smoke_exhaust/smoke_physics.h"
 
 namespace loris {
 

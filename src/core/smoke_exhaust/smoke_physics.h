@@ -12,4 +12,8 @@ constexpr double AirDensity(double kelvin) { return kAirDensityTimesKelvin / kel
 // Mass flows are calculated per second, volume flows reported per hour.
 inline constexpr double kSecondsPerHour = 3600;
 
+// Heat of combustion of wood, Q_нд, MJ/kg: the corridor calculation takes
+// the fire load in kg of wood.
+inline constexpr double kWoodHeatOfCombustion = 13.8;
+
 }  // namespace loris
