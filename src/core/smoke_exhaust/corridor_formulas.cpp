@@ -12,7 +12,9 @@ namespace loris {
 //   "0,8" with a comma; "0.0047", "0.141", "0.528", "0.58" with a point)
 //   whatever the separator of the substituted numbers;
 // - temperatures are "°K", and T_0max, T_0 and T_sm are substituted rounded
-//   to integers while the calculation goes on with their exact values.
+//   to integers while the calculation goes on with their exact values;
+// - the backslash that some sums carry before their space or closing
+//   bracket ("m\sub i\nosupersub\ = ", "H\sub i\nosupersub\)") stays.
 void WriteCorridorFormulas(FormulaWriter& w, const CorridorValues& v) {
   w.Heading("Площадь ограждающих конструкций")
       .Symbol("F\\sub w\\nosupersub")

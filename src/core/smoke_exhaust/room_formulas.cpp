@@ -11,7 +11,9 @@ namespace {
 // - temperatures are "°K", and "t_r + 273" is followed by the kelvin value
 //   alone;
 // - "l_sm = 2·(a + b)" is printed whichever way the perimeter was found;
-// - the layer lines show their formulas without the numbers put in.
+// - the lines show their formulas without the numbers put in, and the
+//   backslash that some sums carry before their space ("m\sub i\nosupersub\ ")
+//   stays.
 
 void WriteMassFlow(FormulaWriter& w, PlumeFormula formula, double g_k) {
   w.Heading("Конвективный массовый расход дыма").Symbol("G\\sub k\\nosupersub");
