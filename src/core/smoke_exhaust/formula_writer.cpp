@@ -11,27 +11,22 @@ FormulaWriter::FormulaWriter(RtfDocument& formula, char separator)
 
 FormulaWriter::~FormulaWriter() { Flush(); }
 
-void FormulaWriter::AppendPattern(std::string_view pattern, std::span<const double> numbers) {
-  // NumberPattern has checked the placeholders and their number.
-  std::size_t next = 0;
-  for (std::size_t open = pattern.find('{'); open != std::string_view::npos;
-       open = pattern.find('{')) {
-    pending_.append(pattern.substr(0, open));
-    const double value = numbers[next++];
-    switch (pattern[open + 1]) {
-      case '0':
-        pending_.append(FormatRoundedInteger(value));
-        break;
-      case '6':
-        pending_.append(Fixed6(value, separator_));
-        break;
-      default:
-        pending_.append(CutN(value, pattern[open + 1] - '0', separator_));
-        break;
+void FormulaWriter::AppendPattern(std::string_view pattern, std::span<const std::size_t> at,
+                                  std::span<const double> numbers) {
+  std::size_t done = 0;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    pending_.append(pattern.data() + done, at[i] - done);
+    const char format = pattern[at[i] + 1];
+    if (format == '0') {
+      pending_.append(FormatRoundedInteger(numbers[i]));
+    } else if (format == '6') {
+      pending_.append(Fixed6(numbers[i], separator_));
+    } else {
+      pending_.append(CutN(numbers[i], format - '0', separator_));
     }
-    pattern.remove_prefix(open + 3);
+    done = at[i] + 3;
   }
-  pending_.append(pattern);
+  pending_.append(pattern.data() + done, pattern.size() - done);
 }
 
 FormulaWriter& FormulaWriter::Hex(std::string_view text) {

@@ -29,7 +29,8 @@
 namespace loris {
 
 // A Values or Result pattern for `Count` numbers; only literal patterns whose
-// placeholders are {0}, {2}, {4} or {6}, `Count` of them, compile.
+// placeholders are {0}, {2}, {4} or {6}, `Count` of them, compile. Where the
+// placeholders stand is found while compiling, so writing does not search.
 template <std::size_t Count>
 class NumberPattern {
  public:
@@ -42,14 +43,18 @@ class NumberPattern {
                          (text_[i + 1] == '0' || text_[i + 1] == '2' || text_[i + 1] == '4' ||
                           text_[i + 1] == '6');
       if (!valid) throw "a placeholder is {0}, {2}, {4} or {6}";
-      ++placeholders;
+      if (placeholders == Count) throw "the pattern needs as many placeholders as numbers";
+      at_[placeholders++] = i;
     }
     if (placeholders != Count) throw "the pattern needs as many placeholders as numbers";
   }
   std::string_view text() const { return text_; }
+  // Offsets of the placeholders' "{" in text().
+  std::span<const std::size_t> at() const { return at_; }
 
  private:
   std::string_view text_;
+  std::array<std::size_t, Count> at_{};
 };
 
 class FormulaWriter {
@@ -91,7 +96,7 @@ class FormulaWriter {
   template <typename... Numbers>
   FormulaWriter& Values(NumberPattern<sizeof...(Numbers)> pattern, Numbers... numbers) {
     const std::array<double, sizeof...(Numbers)> values{static_cast<double>(numbers)...};
-    AppendPattern(pattern.text(), values);
+    AppendPattern(pattern.text(), pattern.at(), values);
     pending_.append(" = ");
     return *this;
   }
@@ -100,7 +105,7 @@ class FormulaWriter {
   FormulaWriter& Result(NumberPattern<sizeof...(Numbers)> pattern, Numbers... numbers) {
     const std::array<double, sizeof...(Numbers)> values{static_cast<double>(numbers)...};
     pending_.append("\\b ");
-    AppendPattern(pattern.text(), values);
+    AppendPattern(pattern.text(), pattern.at(), values);
     return *this;
   }
   // "\par\tab text" under a heading: which branch the calculation took.
@@ -129,7 +134,8 @@ class FormulaWriter {
   void Flush();
 
  private:
-  void AppendPattern(std::string_view pattern, std::span<const double> numbers);
+  void AppendPattern(std::string_view pattern, std::span<const std::size_t> at,
+                     std::span<const double> numbers);
 
   RtfDocument& formula_;
   char separator_;

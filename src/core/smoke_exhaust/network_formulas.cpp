@@ -45,16 +45,20 @@ void WriteAir(FormulaWriter& w, const NetworkAir& air) {
 }
 
 // P = k·ρ_Н·V_В² − 9,81·h·(ρ_Н − ρ_П) on the facade with the aerodynamic
-// coefficient printed as `k`; `h` is the symbol of the level.
+// coefficient printed as `k`, at the level h of section `number` (0: the
+// ejection level above the last section).
 void WriteOutsidePressure(FormulaWriter& w, std::string_view title, std::string_view symbol,
-                          std::string_view k, const std::string& h, const NetworkAir& air,
-                          double level, double pressure) {
-  w.IndentedHeading(title)
-      .Symbol(symbol)
-      .WrappedFormula(std::string(k) +
-                      " \\u8729? \\u0961?\\sub Н\\nosupersub  \\u8729? "
-                      "V\\sub В\\nosupersub\\super 2\\nosupersub  - 9,81 \\u8729? " +
-                      h + " \\u8729? (\\u0961?\\sub Н\\nosupersub  - \\u0961?\\sub П\\nosupersub )")
+                          std::string_view k, long long number, const NetworkAir& air, double level,
+                          double pressure) {
+  w.IndentedHeading(title).Symbol(symbol).Raw(k).Raw(
+      " \\u8729? \\u0961?\\sub Н\\nosupersub  \\u8729? "
+      "V\\sub В\\nosupersub\\super 2\\nosupersub  - 9,81 \\u8729? ");
+  if (number == 0) {
+    w.Raw("h\\sub выброс\\nosupersub ");
+  } else {
+    w.Raw("h\\sub ").Count(number).Raw("\\nosupersub ");
+  }
+  w.WrappedFormula(" \\u8729? (\\u0961?\\sub Н\\nosupersub  - \\u0961?\\sub П\\nosupersub )")
       .Raw(k)
       .Values(
           " \\u8729? {2} \\u8729? {2}\\super 2\\nosupersub  - 9,81 \\u8729? {2} \\u8729? ({2} - "
@@ -95,16 +99,14 @@ void WriteSection(FormulaWriter& w, const SectionList& sections, std::size_t ind
   }
 
   // The last section stands for the ejection above it.
-  const std::string h = last ? std::string("h\\sub выброс\\nosupersub ")
-                             : "h\\sub " + std::to_string(number) + "\\nosupersub ";
   if (last) {
     WriteOutsidePressure(w, "Наружное давление на наветренном фасаде на уровне выброса",
-                         "P\\sub НН.В\\nosupersub", "0,4", h, air, r.Level, r.PWind);
+                         "P\\sub НН.В\\nosupersub", "0,4", 0, air, r.Level, r.PWind);
   } else {
     WriteOutsidePressure(w, "Давление снаружи здания с наветренной стороны",
-                         "P\\sub НН\\nosupersub", "0,4", h, air, r.Level, r.PWind);
+                         "P\\sub НН\\nosupersub", "0,4", number, air, r.Level, r.PWind);
     WriteOutsidePressure(w, "Давление снаружи здания с заветренной стороны",
-                         "P\\sub НЗ\\nosupersub", "-0,3", h, air, r.Level, r.PLee);
+                         "P\\sub НЗ\\nosupersub", "-0,3", number, air, r.Level, r.PLee);
     w.IndentedHeading("Давление внутри здания")
         .Symbol("P\\sub В\\nosupersub")
         .Formula("(P\\sub НН\\nosupersub  + P\\sub НЗ\\nosupersub ) / 2")
