@@ -15,7 +15,7 @@ void FormulaWriter::AppendPattern(std::string_view pattern, std::span<const std:
                                   std::span<const double> numbers) {
   std::size_t done = 0;
   for (std::size_t i = 0; i < at.size(); ++i) {
-    pending_.append(pattern.data() + done, at[i] - done);
+    if (at[i] > done) pending_.append(pattern.data() + done, at[i] - done);
     const char format = pattern[at[i] + 1];
     if (format == '0') {
       pending_.append(FormatRoundedInteger(numbers[i]));
@@ -26,7 +26,7 @@ void FormulaWriter::AppendPattern(std::string_view pattern, std::span<const std:
     }
     done = at[i] + 3;
   }
-  pending_.append(pattern.data() + done, pattern.size() - done);
+  if (pattern.size() > done) pending_.append(pattern.data() + done, pattern.size() - done);
 }
 
 FormulaWriter& FormulaWriter::Hex(std::string_view text) {
