@@ -67,53 +67,49 @@ void WriteOutsidePressure(FormulaWriter& w, std::string_view title, std::string_
       .Result("{2} Па", pressure);
 }
 
-void WriteSection(FormulaWriter& w, const SectionList& sections, std::size_t index,
-                  const NetworkValues& values) {
-  const Ychastok_record& r = sections[index];
-  const NetworkAir& air = values.air;
-  const NetworkSmoke& smoke = values.smoke;
-  const bool first = index == 0;
-  const bool last = index + 1 == sections.size();
-  const long long number = static_cast<long long>(index) + 1;
+// The open valve on the storey on fire (first section only).
+void WriteOpenValve(FormulaWriter& w, const Ychastok_record& r, const NetworkSmoke& smoke) {
+  w.IndentedHeading("Скорость продуктов горения в клапане")
+      .Symbol("V\\sub кл\\nosupersub")
+      .Formula(
+          "G\\sub ПГ\\nosupersub  / "
+          "(F\\sub кл\\nosupersub  \\u8729? \\u0961?\\sub ПГ\\nosupersub )")
+      .Values("{2} / ({2} \\u8729? {2})", smoke.g, r.ValveA, smoke.rho)
+      .Result("{2} м/с", r.ValveVel);
+  w.IndentedHeading("Потери давления в открытом клапане")
+      .Symbol("\\u0916?P\\sub кл\\nosupersub")
+      .Formula(
+          "1 / 2 \\u8729? \\u0950?\\sub кл\\nosupersub  \\u8729? "
+          "V\\sub кл\\nosupersub\\super 2\\nosupersub  \\u8729? \\u0961?\\sub ПГ\\nosupersub ")
+      .Values("1 / 2 \\u8729? {2} \\u8729? {2}\\super 2\\nosupersub  \\u8729? {2}", r.ValveZ,
+              r.ValveVel, smoke.rho)
+      .Result("{2} Па", r.ValveDP);
+}
 
-  w.Raw("\\par\\b Участок ").Count(number);
-  if (!r.Storey.empty()) w.Raw(" - ").UserText(r.Storey);
-  w.Raw(":\\b0 ");
-
-  if (first) {
-    w.IndentedHeading("Скорость продуктов горения в клапане")
-        .Symbol("V\\sub кл\\nosupersub")
-        .Formula(
-            "G\\sub ПГ\\nosupersub  / (F\\sub кл\\nosupersub  \\u8729? \\u0961?\\sub "
-            "ПГ\\nosupersub )")
-        .Values("{2} / ({2} \\u8729? {2})", smoke.g, r.ValveA, smoke.rho)
-        .Result("{2} м/с", r.ValveVel);
-    w.IndentedHeading("Потери давления в открытом клапане")
-        .Symbol("\\u0916?P\\sub кл\\nosupersub")
-        .Formula(
-            "1 / 2 \\u8729? \\u0950?\\sub кл\\nosupersub  \\u8729? "
-            "V\\sub кл\\nosupersub\\super 2\\nosupersub  \\u8729? \\u0961?\\sub ПГ\\nosupersub ")
-        .Values("1 / 2 \\u8729? {2} \\u8729? {2}\\super 2\\nosupersub  \\u8729? {2}", r.ValveZ,
-                r.ValveVel, smoke.rho)
-        .Result("{2} Па", r.ValveDP);
-  }
-
-  // The last section stands for the ejection above it.
+// Outside and inside the building at the level of the section; the last
+// section stands for the ejection above it.
+void WritePressures(FormulaWriter& w, const Ychastok_record& r, const NetworkAir& air,
+                    long long number, bool last) {
   if (last) {
     WriteOutsidePressure(w, "Наружное давление на наветренном фасаде на уровне выброса",
                          "P\\sub НН.В\\nosupersub", "0,4", 0, air, r.Level, r.PWind);
-  } else {
-    WriteOutsidePressure(w, "Давление снаружи здания с наветренной стороны",
-                         "P\\sub НН\\nosupersub", "0,4", number, air, r.Level, r.PWind);
-    WriteOutsidePressure(w, "Давление снаружи здания с заветренной стороны",
-                         "P\\sub НЗ\\nosupersub", "-0,3", number, air, r.Level, r.PLee);
-    w.IndentedHeading("Давление внутри здания")
-        .Symbol("P\\sub В\\nosupersub")
-        .Formula("(P\\sub НН\\nosupersub  + P\\sub НЗ\\nosupersub ) / 2")
-        .Values("({2} + {2}) / 2", r.PWind, r.PLee)
-        .Result("{2} Па", r.PIn);
+    return;
   }
+  WriteOutsidePressure(w, "Давление снаружи здания с наветренной стороны", "P\\sub НН\\nosupersub",
+                       "0,4", number, air, r.Level, r.PWind);
+  WriteOutsidePressure(w, "Давление снаружи здания с заветренной стороны", "P\\sub НЗ\\nosupersub",
+                       "-0,3", number, air, r.Level, r.PLee);
+  w.IndentedHeading("Давление внутри здания")
+      .Symbol("P\\sub В\\nosupersub")
+      .Formula("(P\\sub НН\\nosupersub  + P\\sub НЗ\\nosupersub ) / 2")
+      .Values("({2} + {2}) / 2", r.PWind, r.PLee)
+      .Result("{2} Па", r.PIn);
+}
 
+// The loss of the horizontal part and the pressure in the shaft after it;
+// `below` is the section below, none for the first.
+void WriteShaftPressure(FormulaWriter& w, const Ychastok_record& r, const Ychastok_record* below,
+                        const NetworkSmoke& smoke, bool last) {
   // Printed for every section, with 0 where there is no horizontal part; in
   // the last one it is the duct from the shaft to the fan.
   w.IndentedHeading(last ? "Потери давления в горизонтальном воздуховоде от шахты до вентилятора"
@@ -121,10 +117,9 @@ void WriteSection(FormulaWriter& w, const SectionList& sections, std::size_t ind
       .Symbol(last ? "\\u0916?P\\sub сети\\nosupersub" : "\\u0916?P\\sub ВВ\\nosupersub")
       .WrappedFormula(
           "0,5 \\u8729? \\u0961?\\sub ПГ\\nosupersub  \\u8729? "
-          "(G\\sub ПГ\\nosupersub  / F\\sub ВВ\\nosupersub )\\super 2\\nosupersub  \\u8729? "
-          "(\\u0955?\\sub ВВ\\nosupersub  \\u8729? L\\sub ВВ\\nosupersub  / D\\sub ЭВВ\\nosupersub "
-          " "
-          "+ \\u0950?\\sub ВВ\\nosupersub )")
+          "(G\\sub ПГ\\nosupersub  / F\\sub ВВ\\nosupersub )\\super 2\\nosupersub  "
+          "\\u8729? (\\u0955?\\sub ВВ\\nosupersub  \\u8729? L\\sub ВВ\\nosupersub  / "
+          "D\\sub ЭВВ\\nosupersub  + \\u0950?\\sub ВВ\\nosupersub )")
       .Values(
           "0,5 \\u8729? {2} \\u8729? ({2} / {2})\\super 2\\nosupersub  \\u8729? "
           "({2} \\u8729? {2} / {2} + {2})",
@@ -134,17 +129,21 @@ void WriteSection(FormulaWriter& w, const SectionList& sections, std::size_t ind
   w.IndentedHeading(last ? "Давление в шахте ДУ на уровне верхнего дымового клапана"
                          : "Давление в шахте")
       .Symbol(last ? "P\\sub ШN\\nosupersub" : "P\\sub Ш\\nosupersub");
-  if (first) {
+  if (below == nullptr) {
     w.Formula(
-         "P\\sub НН\\nosupersub  - \\u0916?P\\sub кл\\nosupersub  - \\u0916?P\\sub ВВ\\nosupersub ")
+         "P\\sub НН\\nosupersub  - \\u0916?P\\sub кл\\nosupersub  - "
+         "\\u0916?P\\sub ВВ\\nosupersub ")
         .Values("{2} - {2} - {2}", r.PWind, r.ValveDP, r.HDP);
   } else {
-    const Ychastok_record& below = sections[index - 1];
     w.Formula("P\\sub Ш(i-1)\\nosupersub  - \\u0916?P\\sub Ш(i-1)\\nosupersub ")
-        .Values("{2} - {2}", below.PShaft, below.VDP);
+        .Values("{2} - {2}", below->PShaft, below->VDP);
   }
   w.Result("{2} Па", r.PShaft);
+}
 
+// Air leaking in through the duct walls and the closed valve.
+void WriteLeakage(FormulaWriter& w, const Ychastok_record& r, const NetworkAir& air, bool first,
+                  bool last) {
   // The formulas show P_В − P_Ш; the calculation takes its absolute value.
   w.IndentedHeading("Удельные подсосы воздуховода")
       .Symbol("G\\sub фШуд\\nosupersub")
@@ -164,8 +163,8 @@ void WriteSection(FormulaWriter& w, const SectionList& sections, std::size_t ind
         .Symbol("G\\sub фВВ\\nosupersub")
         .WrappedFormula(
             "\\u0961?\\sub В\\nosupersub  / 3600 \\u8729? a \\u8729? "
-            "(P\\sub В\\nosupersub  - P\\sub Ш\\nosupersub )\\super b\\nosupersub  \\u8729? "
-            "S\\sub ВВ\\nosupersub ")
+            "(P\\sub В\\nosupersub  - P\\sub Ш\\nosupersub )\\super b\\nosupersub  "
+            "\\u8729? S\\sub ВВ\\nosupersub ")
         .Values("{2} / 3600 \\u8729? {4} \\u8729? ({2} - {2})\\super {2}\\nosupersub  \\u8729? {2}",
                 air.rho_in, r.HLeakA, r.PIn, r.PShaft, r.HLeakB, r.HPerim * r.HL)
         .Result("{6} кг/с", r.HLeak);
@@ -188,7 +187,12 @@ void WriteSection(FormulaWriter& w, const SectionList& sections, std::size_t ind
       .Symbol("G\\sub a\\nosupersub")
       .Formula("\\u8721?G\\sub фj\\nosupersub ")
       .Result("{6} кг/с", r.LeakSum);
+}
 
+// The smoke and the leaked air mixed above the section.
+void WriteMixedFlow(FormulaWriter& w, const Ychastok_record& r, const NetworkValues& values,
+                    bool last) {
+  const NetworkSmoke& smoke = values.smoke;
   w.IndentedHeading("Расход продуктов горения с учетом подсосов")
       .Symbol("G\\sub Ш\\nosupersub")
       .Formula("G\\sub ПГ\\nosupersub  + G\\sub a\\nosupersub ")
@@ -200,8 +204,8 @@ void WriteSection(FormulaWriter& w, const SectionList& sections, std::size_t ind
           "(T\\sub В\\nosupersub  \\u8729? G\\sub a\\nosupersub  + "
           "T\\sub sm\\nosupersub  \\u8729? G\\sub ПГ\\nosupersub ) / "
           "(G\\sub ПГ\\nosupersub  + G\\sub a\\nosupersub )")
-      .Values("({2} \\u8729? {6} + {2} \\u8729? {2}) / ({2} + {6})", air.t_in, r.LeakSum, smoke.t,
-              smoke.g, smoke.g, r.LeakSum)
+      .Values("({2} \\u8729? {6} + {2} \\u8729? {2}) / ({2} + {6})", values.air.t_in, r.LeakSum,
+              smoke.t, smoke.g, smoke.g, r.LeakSum)
       .Result("{2} °K", r.TShaft);
   w.IndentedHeading(last ? "Плотность продуктов горения на уровне выброса"
                          : "Плотность продуктов горения")
@@ -215,29 +219,49 @@ void WriteSection(FormulaWriter& w, const SectionList& sections, std::size_t ind
                     : "G\\sub Ш\\nosupersub  / \\u0961?\\sub ПГ\\nosupersub  \\u8729? 3600")
       .Values("{6} / {2} \\u8729? 3600", r.GShaft, r.RhoShaft)
       .Result("{0} м\\super 3\\nosupersub /час", r.LShaft);
+}
 
-  if (!last) {
-    w.IndentedHeading("Скорость продуктов горения в вертикальном участке")
-        .Symbol("V\\sub Ш\\nosupersub")
-        .Formula(
-            "G\\sub Ш\\nosupersub  / (\\u0961?\\sub ПГ\\nosupersub  \\u8729? F\\sub Ш\\nosupersub "
-            ")")
-        .Values("{2} / ({2} \\u8729? {2})", r.GShaft, r.RhoShaft, r.VF)
-        .Result("{2} м/с", r.VShaftVel);
-    w.IndentedHeading("Потери давления трения вертикального участка")
-        .Symbol("\\u0916?P\\sub Ш\\nosupersub")
-        .WrappedFormula(
-            "0,5 \\u8729? \\u0961?\\sub ПГ\\nosupersub  \\u8729? "
-            "V\\sub Ш\\nosupersub\\super 2\\nosupersub  \\u8729? "
-            "(\\u0955?\\sub Ш\\nosupersub  \\u8729? L\\sub Ш\\nosupersub  / D\\sub ЭШ\\nosupersub  "
-            "+ "
-            "\\u0950?\\sub Ш\\nosupersub )")
-        .Values(
-            "0,5 \\u8729? {2} \\u8729? {2}\\super 2\\nosupersub  \\u8729? "
-            "({2} \\u8729? {2} / {2} + {2})",
-            r.RhoShaft, r.VShaftVel, r.VLambda, r.VL, r.VDe, r.VZ)
-        .Result("{2} Па", r.VDP);
-  }
+// The vertical part up to the next section (all but the last).
+void WriteVerticalPart(FormulaWriter& w, const Ychastok_record& r) {
+  w.IndentedHeading("Скорость продуктов горения в вертикальном участке")
+      .Symbol("V\\sub Ш\\nosupersub")
+      .Formula(
+          "G\\sub Ш\\nosupersub  / "
+          "(\\u0961?\\sub ПГ\\nosupersub  \\u8729? F\\sub Ш\\nosupersub )")
+      .Values("{2} / ({2} \\u8729? {2})", r.GShaft, r.RhoShaft, r.VF)
+      .Result("{2} м/с", r.VShaftVel);
+  w.IndentedHeading("Потери давления трения вертикального участка")
+      .Symbol("\\u0916?P\\sub Ш\\nosupersub")
+      .WrappedFormula(
+          "0,5 \\u8729? \\u0961?\\sub ПГ\\nosupersub  \\u8729? "
+          "V\\sub Ш\\nosupersub\\super 2\\nosupersub  \\u8729? "
+          "(\\u0955?\\sub Ш\\nosupersub  \\u8729? L\\sub Ш\\nosupersub  / "
+          "D\\sub ЭШ\\nosupersub  + \\u0950?\\sub Ш\\nosupersub )")
+      .Values(
+          "0,5 \\u8729? {2} \\u8729? {2}\\super 2\\nosupersub  \\u8729? "
+          "({2} \\u8729? {2} / {2} + {2})",
+          r.RhoShaft, r.VShaftVel, r.VLambda, r.VL, r.VDe, r.VZ)
+      .Result("{2} Па", r.VDP);
+}
+
+// One section, from its heading to the loss of its vertical part.
+void WriteSection(FormulaWriter& w, const SectionList& sections, std::size_t index,
+                  const NetworkValues& values) {
+  const Ychastok_record& r = sections[index];
+  const bool first = index == 0;
+  const bool last = index + 1 == sections.size();
+  const long long number = static_cast<long long>(index) + 1;
+
+  w.Raw("\\par\\b Участок ").Count(number);
+  if (!r.Storey.empty()) w.Raw(" - ").UserText(r.Storey);
+  w.Raw(":\\b0 ");
+
+  if (first) WriteOpenValve(w, r, values.smoke);
+  WritePressures(w, r, values.air, number, last);
+  WriteShaftPressure(w, r, first ? nullptr : &sections[index - 1], values.smoke, last);
+  WriteLeakage(w, r, values.air, first, last);
+  WriteMixedFlow(w, r, values, last);
+  if (!last) WriteVerticalPart(w, r);
 }
 
 void WriteFanDuty(FormulaWriter& w, const Ychastok_record& top, const NetworkAir& air,
