@@ -5,6 +5,7 @@
 #include "smoke_exhaust/smoke_physics.h"
 
 namespace loris {
+namespace {
 
 // The printed texts are those of the method, byte for byte, oddities
 // included; they are not to be tidied:
@@ -15,7 +16,9 @@ namespace loris {
 //   to integers while the calculation goes on with their exact values;
 // - the backslash that some sums carry before their space or closing
 //   bracket ("m\sub i\nosupersub\ = ", "H\sub i\nosupersub\)") stays.
-void WriteCorridorFormulas(FormulaWriter& w, const CorridorValues& v) {
+
+// The burning room: its enclosure, openings and openness.
+void WriteRoom(FormulaWriter& w, const CorridorValues& v) {
   w.Heading("Площадь ограждающих конструкций")
       .Symbol("F\\sub w\\nosupersub")
       .Formula("6 \\u8729? V\\super 2/3\\nosupersub ")
@@ -41,7 +44,10 @@ void WriteCorridorFormulas(FormulaWriter& w, const CorridorValues& v) {
                    : "\\f1\\fs24\\u8721?\\f0\\fs20 (A\\sub i\\nosupersub\\ \\u8729? "
                      "H\\sub i\\nosupersub\\super 3/2\\nosupersub ) / V\\super 2/3\\nosupersub\\")
       .Result("{2} м\\super 1/2\\nosupersub ", v.openness);
+}
 
+// The fire load against the critical one: which fire it is.
+void WriteFireLoad(FormulaWriter& w, const CorridorValues& v) {
   WriteFireLoadTotals(w, v.total_mass, v.total_heat);
   w.Heading("Средняя низшая теплота сгорания")
       .Symbol("Q\\sub нср\\nosupersub")
@@ -92,6 +98,10 @@ void WriteCorridorFormulas(FormulaWriter& w, const CorridorValues& v) {
     w.Heading("Пожарная нагрузка, приведенная к площади ограждений, ниже критической")
         .BranchNote("=>  пожар, регулируемый нагрузкой");
   }
+}
+
+// The gases leaving the room and cooling along the corridor.
+void WriteTemperatures(FormulaWriter& w, const CorridorValues& v) {
   w.Heading("Максимальная среднеобъёмная температура").Symbol("T\\sub 0max\\nosupersub");
   if (v.ventilation_controlled) {
     w.WrappedFormula(
@@ -125,6 +135,10 @@ void WriteCorridorFormulas(FormulaWriter& w, const CorridorValues& v) {
           v.corridor_length, v.corridor_length, v.corridor_length, v.layer_height, v.corridor_area,
           v.corridor_length)
       .Result("{0} °K", v.smoke_temp);
+}
+
+// The smoke the door on the escape route lets through.
+void WriteRemovedSmoke(FormulaWriter& w, const CorridorValues& v) {
   w.Heading("Массовый расход продуктов горения, удаляемых из коридора")
       .Symbol("G\\sub ПГ\\nosupersub")
       .Formula(
@@ -143,6 +157,15 @@ void WriteCorridorFormulas(FormulaWriter& w, const CorridorValues& v) {
       .Formula("G\\sub ПГ\\nosupersub  / \\u0961?\\sub ПГ\\nosupersub  \\u8729? 3600")
       .Values("{2} / {2} \\u8729? 3600", v.smoke_flow, v.smoke_density)
       .Result("{0} м\\super 3\\nosupersub /час", v.smoke_volume);
+}
+
+}  // namespace
+
+void WriteCorridorFormulas(FormulaWriter& w, const CorridorValues& v) {
+  WriteRoom(w, v);
+  WriteFireLoad(w, v);
+  WriteTemperatures(w, v);
+  WriteRemovedSmoke(w, v);
 }
 
 }  // namespace loris
