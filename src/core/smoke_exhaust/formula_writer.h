@@ -20,6 +20,8 @@
 // it. Formula and heading texts are RTF as the method prints them.
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -97,14 +99,14 @@ class FormulaWriter {
   FormulaWriter& Values(NumberPattern<sizeof...(Numbers)> pattern, Numbers... numbers) {
     const std::array<double, sizeof...(Numbers)> values{static_cast<double>(numbers)...};
     AppendPattern(pattern.text(), pattern.at(), values);
-    pending_.append(" = ");
+    Put(" = ");
     return *this;
   }
   // "\b result unit": the value, in bold to the end of the line.
   template <typename... Numbers>
   FormulaWriter& Result(NumberPattern<sizeof...(Numbers)> pattern, Numbers... numbers) {
     const std::array<double, sizeof...(Numbers)> values{static_cast<double>(numbers)...};
-    pending_.append("\\b ");
+    Put("\\b ");
     AppendPattern(pattern.text(), pattern.at(), values);
     return *this;
   }
@@ -114,17 +116,17 @@ class FormulaWriter {
   // ---- fragments
   // An RTF fragment as it is.
   FormulaWriter& Raw(std::string_view fragment) {
-    pending_.append(fragment);
+    Put(fragment);
     return *this;
   }
   // Text typed by the user (a section name): braces and backslashes escaped.
   FormulaWriter& UserText(std::string_view text) {
-    pending_.append(RtfEscapeUserText(text));
+    Put(RtfEscapeUserText(text));
     return *this;
   }
   // A whole number as plain decimal digits (counts, section numbers).
   FormulaWriter& Count(long long value) {
-    pending_.append(std::to_string(value));
+    Put(std::to_string(value));
     return *this;
   }
   // Text written through RTFAddHexText: every byte escaped.
@@ -140,7 +142,17 @@ class FormulaWriter {
   RtfDocument& formula_;
   char separator_;
   bool indented_ = false;
-  std::string pending_;
+  // Collects the fragments: the first `used_` of `capacity_` bytes.
+  void Put(std::string_view text) {
+    if (text.size() > capacity_ - used_) Grow(text.size());
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void Grow(std::size_t needed);
+
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
+  std::size_t used_ = 0;
 };
 
 }  // namespace loris

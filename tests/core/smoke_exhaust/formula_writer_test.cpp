@@ -95,5 +95,14 @@ TEST(FormulaWriter, UserTextIsEscaped) {
   EXPECT_EQ(bytes, Raw("\\b Этаж \\{1\\}\\\\b12"));
 }
 
+TEST(FormulaWriter, KeepsEverythingWhateverTheSizeOfAPiece) {
+  const std::string small(3000, 'a');
+  const std::string large(20000, 'b');  // more than the collected room doubled
+  const std::string bytes = Written(',', [&](FormulaWriter& w) {
+    w.Raw(small).Raw(large).Values("{2}", 1.5).Hex("z").Raw(small);
+  });
+  EXPECT_EQ(bytes, small + large + "1,5 = \\'7a" + small);
+}
+
 }  // namespace
 }  // namespace loris
