@@ -138,11 +138,9 @@ class FormulaWriter {
  private:
   void AppendPattern(std::string_view pattern, std::span<const std::size_t> at,
                      std::span<const double> numbers);
-
-  RtfDocument& formula_;
-  char separator_;
-  bool indented_ = false;
-  // Collects the fragments: the first `used_` of `capacity_` bytes.
+  // Collects a fragment. A report is built from thousands of short pieces,
+  // so they are copied into a plain buffer that doubles when full rather
+  // than appended to a string.
   void Put(std::string_view text) {
     if (text.size() > capacity_ - used_) Grow(text.size());
     std::memcpy(buffer_.get() + used_, text.data(), text.size());
@@ -150,7 +148,10 @@ class FormulaWriter {
   }
   void Grow(std::size_t needed);
 
-  std::unique_ptr<char[]> buffer_;
+  RtfDocument& formula_;
+  char separator_;
+  bool indented_ = false;           // the heading was IndentedHeading
+  std::unique_ptr<char[]> buffer_;  // the first used_ bytes are collected
   std::size_t capacity_ = 0;
   std::size_t used_ = 0;
 };
