@@ -12,12 +12,10 @@
 // formula buffer of the report. GSmoke, RhoSmoke and TSmoke feed the network
 // calculation.
 #include "reports/rtf_document.h"
+#include "smoke_exhaust/smoke_physics.h"  // kWoodHeatOfCombustion
 #include "smoke_exhaust/smoke_project.h"
 
 namespace loris {
-
-// Heat of combustion of wood, MJ/kg: the fire load is taken in kg of wood.
-inline constexpr double kWoodHeatOfCombustion = 13.8;
 
 // Reads the accepted inputs of pages 1 to 3, writes EnclArea, OpenArea,
 // Openness, AirNeed, FloorLoad, EnclLoad, CritLoad, TMax, TOut, TSmoke,

@@ -4,6 +4,25 @@
 // appended to the formula buffer with RTFAddRaw (so that control words stay
 // active and Cyrillic goes in as code page 1251 bytes). A piece that must be
 // shown with every character escaped goes through RTFAddHexText in its place.
+//
+// Most lines of the report are one calculated value:
+//
+//   w.Heading("Плотность продуктов горения")           \par\par\b Плотность продуктов горения
+//       .Symbol("\\u0961?\\sub ПГ\\nosupersub")          \par ρ_ПГ\b0  =
+//       .Formula("353 / T\\sub Ш\\nosupersub ")          353 / T_Ш =
+//       .Values("353 / {2}", t)                          353 / 395,12 =
+//       .Result("{2} кг/м\\super 3\\nosupersub ", rho);  \b 0,89 кг/м³
+//
+// In Values and Result a placeholder stands for the next number, in the
+// format its digit names: {2} and {4} cut after the 2nd or 4th decimal, {6}
+// fixed with six decimals, {0} rounded to an integer (number_format.h). The
+// compiler checks that a pattern has as many placeholders as numbers follow
+// it. Formula and heading texts are RTF as the method prints them.
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,47 +30,103 @@
 
 namespace loris {
 
+// A Values or Result pattern for `Count` numbers; only literal patterns whose
+// placeholders are {0}, {2}, {4} or {6}, `Count` of them, compile. Where the
+// placeholders stand is found while compiling, so writing does not search.
+template <std::size_t Count>
+class NumberPattern {
+ public:
+  template <std::size_t N>
+  consteval NumberPattern(const char (&text)[N]) : text_(text, N - 1) {
+    std::size_t placeholders = 0;
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+      if (text_[i] != '{') continue;
+      const bool valid = i + 2 < text_.size() && text_[i + 2] == '}' &&
+                         (text_[i + 1] == '0' || text_[i + 1] == '2' || text_[i + 1] == '4' ||
+                          text_[i + 1] == '6');
+      if (!valid) throw "a placeholder is {0}, {2}, {4} or {6}";
+      if (placeholders == Count) throw "the pattern needs as many placeholders as numbers";
+      at_[placeholders++] = i;
+    }
+    if (placeholders != Count) throw "the pattern needs as many placeholders as numbers";
+  }
+  std::string_view text() const { return text_; }
+  // Offsets of the placeholders' "{" in text().
+  std::span<const std::size_t> at() const { return at_; }
+
+ private:
+  std::string_view text_;
+  std::array<std::size_t, Count> at_{};
+};
+
 class FormulaWriter {
  public:
   FormulaWriter(RtfDocument& formula, char separator);
-  // A writer that writes nothing: the calculations without their report.
-  static FormulaWriter Silent() { return FormulaWriter(); }
   // Appends what is still collected.
   ~FormulaWriter();
   FormulaWriter(const FormulaWriter&) = delete;
   FormulaWriter& operator=(const FormulaWriter&) = delete;
 
+  // ---- one calculated value
+  // "\par\par\b title": a line of the room, corridor or air calculation.
+  FormulaWriter& Heading(std::string_view title) {
+    indented_ = false;
+    return Raw("\\par\\par\\b ").Raw(title);
+  }
+  // "\par\b     title": a line inside a network section; the symbol that
+  // follows is indented the same way.
+  FormulaWriter& IndentedHeading(std::string_view title) {
+    indented_ = true;
+    return Raw("\\par\\b     ").Raw(title);
+  }
+  // "\par\par\b\ul title\ul0": one of the results the fan is selected by.
+  FormulaWriter& UnderlinedHeading(std::string_view title) {
+    indented_ = false;
+    return Raw("\\par\\par\\b\\ul ").Raw(title).Raw("\\ul0");
+  }
+  // "\par symbol\b0  = " on a new paragraph, ending the bold of the heading.
+  FormulaWriter& Symbol(std::string_view symbol) {
+    return Raw(indented_ ? "\\par     " : "\\par ").Raw(symbol).Raw("\\b0  = ");
+  }
+  // "formula = ": the formula in symbols.
+  FormulaWriter& Formula(std::string_view formula) { return Raw(formula).Raw(" = "); }
+  // "formula =" and the values on a new tabbed line: for long formulas.
+  FormulaWriter& WrappedFormula(std::string_view formula) {
+    return Raw(formula).Raw(" =\\par\\tab ");
+  }
+  // "values = ": the formula with the numbers put in.
+  template <typename... Numbers>
+  FormulaWriter& Values(NumberPattern<sizeof...(Numbers)> pattern, Numbers... numbers) {
+    const std::array<double, sizeof...(Numbers)> values{static_cast<double>(numbers)...};
+    AppendPattern(pattern.text(), pattern.at(), values);
+    Put(" = ");
+    return *this;
+  }
+  // "\b result unit": the value, in bold to the end of the line.
+  template <typename... Numbers>
+  FormulaWriter& Result(NumberPattern<sizeof...(Numbers)> pattern, Numbers... numbers) {
+    const std::array<double, sizeof...(Numbers)> values{static_cast<double>(numbers)...};
+    Put("\\b ");
+    AppendPattern(pattern.text(), pattern.at(), values);
+    return *this;
+  }
+  // "\par\tab text" under a heading: which branch the calculation took.
+  FormulaWriter& BranchNote(std::string_view text) { return Raw("\\par\\tab ").Raw(text); }
+
+  // ---- fragments
   // An RTF fragment as it is.
   FormulaWriter& Raw(std::string_view fragment) {
-    if (formula_) pending_.append(fragment);
+    Put(fragment);
     return *this;
   }
   // Text typed by the user (a section name): braces and backslashes escaped.
   FormulaWriter& UserText(std::string_view text) {
-    if (formula_) AppendUserText(text);
-    return *this;
-  }
-  // Numbers in the report formats (number_format.h).
-  FormulaWriter& Cut2(double value) {
-    if (formula_) AppendCut(value, 2);
-    return *this;
-  }
-  FormulaWriter& Cut4(double value) {
-    if (formula_) AppendCut(value, 4);
-    return *this;
-  }
-  FormulaWriter& Fixed6(double value) {
-    if (formula_) AppendFixed6(value);
-    return *this;
-  }
-  // Rounded to an integer, halves to even.
-  FormulaWriter& Int(double value) {
-    if (formula_) AppendInt(value);
+    Put(RtfEscapeUserText(text));
     return *this;
   }
   // A whole number as plain decimal digits (counts, section numbers).
   FormulaWriter& Count(long long value) {
-    if (formula_) pending_.append(std::to_string(value));
+    Put(std::to_string(value));
     return *this;
   }
   // Text written through RTFAddHexText: every byte escaped.
@@ -61,15 +136,24 @@ class FormulaWriter {
   void Flush();
 
  private:
-  FormulaWriter() = default;
-  void AppendUserText(std::string_view text);
-  void AppendCut(double value, int decimals);
-  void AppendFixed6(double value);
-  void AppendInt(double value);
+  void AppendPattern(std::string_view pattern, std::span<const std::size_t> at,
+                     std::span<const double> numbers);
+  // Collects a fragment. A report is built from thousands of short pieces,
+  // so they are copied into a plain buffer that doubles when full rather
+  // than appended to a string.
+  void Put(std::string_view text) {
+    if (text.size() > capacity_ - used_) Grow(text.size());
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void Grow(std::size_t needed);
 
-  RtfDocument* formula_ = nullptr;
-  char separator_ = ',';
-  std::string pending_;
+  RtfDocument& formula_;
+  char separator_;
+  bool indented_ = false;           // the heading was IndentedHeading
+  std::unique_ptr<char[]> buffer_;  // the first used_ bytes are collected
+  std::size_t capacity_ = 0;
+  std::size_t used_ = 0;
 };
 
 }  // namespace loris

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/edit_number.h"
 #include "smoke_exhaust/fan_hand_over.h"
-#include "smoke_exhaust/formula_writer.h"
+#include "smoke_exhaust/room_formulas.h"
+#include "smoke_exhaust/smoke_physics.h"
 #include "smoke_exhaust/smoke_report.h"
 
 namespace loris {
@@ -14,9 +16,7 @@ namespace {
 constexpr double kSprinkler3x3FireArea = 9;   // m²
 constexpr double kSprinkler4x4FireArea = 16;  // m²
 constexpr double kEmptyLayerDensity = 0.5;    // kg/m³, when T_sm is 0
-
-// Which mass flow formula the flame height chose.
-enum class PlumeFormula { kGallery, kFlameAboveZone, kFlameBelowZone };
+constexpr double kSecondsPerMinute = 60;
 
 // G_k of a fire under the smoke layer: the flame reaches the smoke-free zone
 // height (Z ≥ H_НЗ) or stays below it.
@@ -28,116 +28,41 @@ double PlumeMassFlow(PlumeFormula formula, double convective_power, double smoke
          0.0018 * convective_power;
 }
 
-void WriteMassFlowLine(FormulaWriter& w, PlumeFormula formula, double g_k) {
-  w.Raw("\\par\\par\\b Конвективный массовый расход дыма");
-  switch (formula) {
-    case PlumeFormula::kGallery:
-      w.Raw(
-          "\\par G\\sub k\\nosupersub\\b0  = 0.36 \\u8729? "
-          "(r \\u8729? Q\\sub f\\nosupersub  \\u8729? W\\super 2\\nosupersub )"
-          "\\super 1/3\\nosupersub  \\u8729? "
-          "(Z\\sub b\\nosupersub  + 0.25 \\u8729? H\\sub g\\nosupersub ) = \\b ");
-      break;
-    case PlumeFormula::kFlameAboveZone:
-      w.Raw(
-          "\\par G\\sub k\\nosupersub\\b0  = 0.032 \\u8729? "
-          "(r \\u8729? Q\\sub f\\nosupersub )\\super 3/5\\nosupersub  \\u8729? "
-          "(h - H\\sub sm\\nosupersub ) = \\b ");
-      break;
-    case PlumeFormula::kFlameBelowZone:
-      w.Raw(
-          "\\par G\\sub k\\nosupersub\\b0  = 0.071 \\u8729? "
-          "(r \\u8729? Q\\sub f\\nosupersub )\\super 1/3\\nosupersub  \\u8729? "
-          "(h - H\\sub sm\\nosupersub )\\super 5/3\\nosupersub  + 0.0018 \\u8729? "
-          "r \\u8729? Q\\sub f\\nosupersub  = \\b ");
-      break;
-  }
-  w.Cut2(g_k).Raw(" кг/с");
+// Z or z_l: the flame height of the convective power r·Q_f.
+double FlameHeight(double convective_power) {
+  return 0.166 * std::pow(convective_power, 2.0 / 5.0);
 }
 
-// Steps common to all three variants once G_k is known: the column and the
-// layer temperatures, the density and the volume flow of the smoke.
-// `mass_flow_symbol` is how the last line names the mass flow.
-void SmokeLayerSteps(SmokeProject& p, FormulaWriter& w, double convective_power,
-                     std::string_view mass_flow_symbol) {
+// The column and the layer once G_k is known, with the layer's perimeter
+// and area.
+SmokeLayerValues ComputeSmokeLayer(const SmokeProject& p, double convective_power, double g_k) {
+  SmokeLayerValues v{};
   const double t_r = p.AirTemp;
-  const double g_k = p.GSmoke;
-  w.Raw(
-       "\\par\\par\\b Температура воздуха в помещении"
-       "\\par T\\sub r\\nosupersub\\b0  = t\\sub r\\nosupersub  + 273 = \\b ")
-      .Cut2(t_r)
-      .Raw(" °K");
-
-  const double t_k =
+  v.air_temp = t_r;
+  v.plume_temp =
       TempBisection([&](double t) { return ColumnHeatBalance(t, t_r, convective_power, g_k); }).T;
-  const double cp_k = SmokeHeatCapacity(t_k);
-  p.TPlume = t_k;
-  p.CpPlume = cp_k;
-  w.Raw(
-       "\\par\\par\\b Удельная теплоемкость конвективной колонки"
-       "\\par C\\sub pk\\nosupersub\\b0  = 1.3615803 / (1 + exp(7.0065648 - "
-       "0.0053034712 \\u8729? T\\sub k\\nosupersub ))\\super 1/20.761095\\nosupersub  = \\b ")
-      .Cut4(cp_k)
-      .Raw(" кДж/кг/°K");
-  w.Raw(
-       "\\par\\par\\b Температура в конвективной колонке"
-       "\\par T\\sub k\\nosupersub\\b0  = T\\sub r\\nosupersub  + r \\u8729? Q\\sub f\\nosupersub  "
-       "/ "
-       "(C\\sub pk\\nosupersub  \\u8729? G\\sub k\\nosupersub ) = \\b ")
-      .Int(t_k)
-      .Raw(" °K");
-
+  v.plume_cp = SmokeHeatCapacity(v.plume_temp);
   const double exchange_area = p.SmokeLayerMax * p.SmokePerimeter + p.SmokeArea;
-  const double t_sm = TempBisection([&](double t) {
-                        return LayerHeatBalance(t, t_r, convective_power, g_k, cp_k, exchange_area);
-                      }).T;
-  const double cp_sm = SmokeHeatCapacity(t_sm);
-  const double alpha = WallHeatTransfer(t_sm);
-  p.TSmoke = t_sm;
-  p.CpSmoke = cp_sm;
-  p.HeatTransfer = alpha;
-  w.Raw(
-       "\\par\\par\\b Удельная теплоемкость дымового слоя"
-       "\\par C\\sub psm\\nosupersub\\b0  = 1.3615803 / (1 + exp(7.0065648 - "
-       "0.0053034712 \\u8729? T\\sub sm\\nosupersub ))\\super 1/20.761095\\nosupersub  = \\b ")
-      .Cut4(cp_sm)
-      .Raw(" кДж/кг/°K");
-  w.Raw(
-       "\\par\\par\\b Коэффициент теплоотдачи дымового слоя в ограждающие конструкции"
-       "\\par \\u0945?\\b0  = 0.01163 \\u8729? exp(0.0023 \\u8729? (T\\sub sm\\nosupersub  - 273)) "
-       "= \\b ")
-      .Cut4(alpha)
-      .Raw(" кВт/м\\super 2\\nosupersub /°K");
-  w.Raw(
-       "\\par\\par\\b Средняя температура дымового слоя в помещении"
-       "\\par T\\sub sm\\nosupersub\\b0  = T\\sub r\\nosupersub  + C\\sub psm\\nosupersub  "
-       "\\u8729? "
-       "r \\u8729? Q\\sub f\\nosupersub  / "
-       "(C\\sub pk\\nosupersub  \\u8729? \\u0945? \\u8729? (H\\sub sm\\nosupersub  \\u8729? "
-       "l\\sub sm\\nosupersub  + A\\sub sm\\nosupersub )) \\u8729? "
-       "(1 - exp(-\\u0945? \\u8729? (H\\sub sm\\nosupersub  \\u8729? l\\sub sm\\nosupersub  + "
-       "A\\sub sm\\nosupersub ) / "
-       "(C\\sub psm\\nosupersub  \\u8729? G\\sub k\\nosupersub ))) = \\b ")
-      .Int(t_sm)
-      .Raw(" °K");
+  v.smoke_temp =
+      TempBisection([&](double t) {
+        return LayerHeatBalance(t, t_r, convective_power, g_k, v.plume_cp, exchange_area);
+      }).T;
+  v.smoke_cp = SmokeHeatCapacity(v.smoke_temp);
+  v.heat_transfer = WallHeatTransfer(v.smoke_temp);
+  v.smoke_density = v.smoke_temp == 0 ? kEmptyLayerDensity : AirDensity(v.smoke_temp);
+  v.smoke_volume = g_k / v.smoke_density * kSecondsPerHour;
+  return v;
+}
 
-  const double rho = t_sm == 0 ? kEmptyLayerDensity : 353 / t_sm;
-  const double l_smoke = g_k / rho * 3600;
-  p.RhoSmoke = rho;
-  p.LSmoke = l_smoke;
-  w.Raw(
-       "\\par\\par\\b Средняя плотность продуктов горения, удаляемых из помещения"
-       "\\par \\u0961?\\sub ПГ\\nosupersub\\b0  = 353 / T\\sub sm\\nosupersub  = \\b ")
-      .Cut2(rho)
-      .Raw(" кг/м\\super 3\\nosupersub ");
-  w.Raw(
-       "\\par\\par\\b Объемный расход продуктов горения, удаляемых из помещения"
-       "\\par L\\sub ПГ\\nosupersub\\b0  = ")
-      .Raw(mass_flow_symbol)
-      .Raw(" / \\u0961?\\sub ПГ\\nosupersub  \\u8729? 3600 = \\b ")
-      .Int(l_smoke)
-      .Raw(" м\\super 3\\nosupersub /час");
-
+void StoreSmokeLayer(SmokeProject& p, double g_k, const SmokeLayerValues& v) {
+  p.GSmoke = g_k;
+  p.TPlume = v.plume_temp;
+  p.CpPlume = v.plume_cp;
+  p.TSmoke = v.smoke_temp;
+  p.CpSmoke = v.smoke_cp;
+  p.HeatTransfer = v.heat_transfer;
+  p.RhoSmoke = v.smoke_density;
+  p.LSmoke = v.smoke_volume;
   FanHandOver().RoofFan = true;
 }
 
@@ -148,7 +73,7 @@ double SmokeHeatCapacity(double t) {
   return 1.3615803 / std::pow(1 + std::exp(7.0065648 - 0.0053034712 * t), 0.04816701623878702);
 }
 
-double WallHeatTransfer(double t) { return 0.01163 * std::exp(0.0023 * (t - 273)); }
+double WallHeatTransfer(double t) { return 0.01163 * std::exp(0.0023 * (t - kKelvinOffset)); }
 
 TempBisectionResult TempBisection(const std::function<double(double)>& balance) {
   double lo = kTempBisectionLow;
@@ -214,174 +139,100 @@ void StartFormulaDocument(RtfDocument& formula, const SmokeProject& project, cha
 
 namespace {
 
-void HallSteps(SmokeProject& p, FormulaWriter& w) {
-  w.Raw(
-       "\\par\\par\\b Суммарная масса горючих веществ"
-       "\\par m\\sub 0\\nosupersub\\b0  = \\f1\\fs24\\u8721?\\f0\\fs20 "
-       "m\\sub i\\nosupersub\\ = \\b ")
-      .Cut2(p.TotalMass)
-      .Raw(" кг");
-  w.Raw(
-       "\\par\\par\\b Суммарная низшая теплота сгорания"
-       "\\par Q\\sub н\\nosupersub\\b0  = \\f1\\fs24\\u8721?\\f0\\fs20 "
-       "(m\\sub i\\nosupersub\\ \\u8729? Q\\sub нi\\nosupersub ) = \\b ")
-      .Cut2(p.SumMQ)
-      .Raw(" МДж");
-  w.Raw(
-       "\\par\\par\\b Средняя низшая теплота сгорания"
-       "\\par Q\\sub нср\\nosupersub\\b0  = Q\\sub н\\nosupersub  / "
-       "\\f1\\fs24\\u8721?\\f0\\fs20 m\\sub i\\nosupersub  = \\b ")
-      .Cut2(p.MeanQ)
-      .Raw(" МДж/кг");
-  w.Raw(
-       "\\par\\par\\b Средняя удельная скорость выгорания"
-       "\\par \\u0936?\\sub ср\\nosupersub\\b0  = \\f1\\fs24\\u8721?\\f0\\fs20 "
-       "(m\\sub i\\nosupersub\\ \\u8729? \\u0936?\\sub i\\nosupersub ) / "
-       "\\f1\\fs24\\u8721?\\f0\\fs20 m\\sub i\\nosupersub  = \\b ")
-      .Cut4(p.MeanPsi)
-      .Raw(" кг/м\\super 2\\nosupersub /с");
-
-  p.SmokePerimeter = HallSmokePerimeter(p);
-  p.SmokeArea = p.FloorA;
-  w.Raw(
-       "\\par\\par\\b Макс. периметр горизонтального сечения дымового слоя"
-       "\\par l\\sub sm\\nosupersub\\b0  = 2 \\u8729? (a + b) = \\b ")
-      .Cut2(p.SmokePerimeter)
-      .Raw(" м");
-  w.Raw(
-       "\\par\\par\\b Эквивалентная площадь горизонтального сечения дымового слоя"
-       "\\par A\\sub sm\\nosupersub\\b0  = F\\sub f\\nosupersub  = \\b ")
-      .Cut2(p.SmokeArea)
-      .Raw(" м\\super 2\\nosupersub ");
+// Room and Gallery. The layer's perimeter and area are results here and go
+// into the project before the layer is calculated with them.
+HallValues ComputeHall(SmokeProject& p) {
+  HallValues v{};
+  v.total_mass = p.TotalMass;
+  v.total_heat = p.SumMQ;
+  v.mean_heat = p.MeanQ;
+  v.mean_psi = p.MeanPsi;
+  p.SmokePerimeter = v.smoke_perimeter = HallSmokePerimeter(p);
+  p.SmokeArea = v.smoke_area = p.FloorA;
 
   // Fire area: fixed by the sprinkler spacing, else the circle the flame
   // spreads to within the development time, or the floor once it reaches the
   // walls.
-  double fire_area = 0;
-  p.FireDiam = 0;
   if (p.AUPT == kAuptSprinklers3x3 || p.AUPT == kAuptSprinklers4x4) {
-    fire_area = p.AUPT == kAuptSprinklers3x3 ? kSprinkler3x3FireArea : kSprinkler4x4FireArea;
-    w.Raw(
-         "\\par\\par\\b Площадь очага пожара принята по параметрам АУПТ"
-         "\\par F\\sub o\\nosupersub\\b0  = \\b ")
-        .Cut2(fire_area)
-        .Raw(" м\\super 2\\nosupersub ");
+    v.fire_area_rule = FireAreaRule::kSprinklers;
+    v.fire_area = p.AUPT == kAuptSprinklers3x3 ? kSprinkler3x3FireArea : kSprinkler4x4FireArea;
   } else {
-    const double d_o = p.MaxFlameSpeed * p.FireDevTime * 120;
-    p.FireDiam = d_o;
+    v.flame_speed = p.MaxFlameSpeed;
+    v.development_time = p.FireDevTime * kSecondsPerMinute;
+    // The radius U_лmax·60·τ doubled.
+    v.fire_diameter = p.MaxFlameSpeed * p.FireDevTime * 120;
     const double governing_width =
         p.RoomSizeVariant == kRoomSizeFloorArea ? p.RoomW : std::min(p.RoomL, p.RoomW);
-    w.Raw(
-         "\\par\\par\\b Макс. скорость распространения пламени"
-         "\\par U\\sub лmax\\nosupersub\\b0  = \\b ")
-        .Cut4(p.MaxFlameSpeed)
-        .Raw(" м/с");
-    w.Raw(
-         "\\par\\par\\b Время развития очага пожара"
-         "\\par \\u0964?\\sub o\\nosupersub\\b0  = \\b ")
-        .Cut2(p.FireDevTime * 60)
-        .Raw(" с");
-    w.Raw(
-         "\\par\\par\\b Диаметр очага пожара"
-         "\\par d\\sub o\\nosupersub\\b0  = U\\sub лmax\\nosupersub  \\u8729? "
-         "\\u0964?\\sub o\\nosupersub  \\u8729? 2 = \\b ")
-        .Cut2(d_o)
-        .Raw(" м");
-    if (d_o >= governing_width) {
-      fire_area = p.FloorA;
-      w.Raw(
-          "\\par\\par\\b Очаг пожара достигнет стен помещения,"
-          "\\par площадь очага принята равной площади помещения"
-          "\\par F\\sub o\\nosupersub\\b0  = F\\sub f\\nosupersub  = \\b ");
+    if (v.fire_diameter >= governing_width) {
+      v.fire_area_rule = FireAreaRule::kReachesTheWalls;
+      v.fire_area = p.FloorA;
     } else {
-      fire_area = std::numbers::pi * (d_o / 2) * (d_o / 2);
-      w.Raw(
-          "\\par\\par\\b Очаг пожара не достигнет стен помещения,"
-          "\\par площадь очага принята равной площади круга диаметром d\\sub o\\nosupersub"
-          "\\par F\\sub o\\nosupersub\\b0  = \\u0960? \\u8729? "
-          "d\\sub o\\nosupersub\\super 2\\nosupersub  / 4 = \\b ");
+      v.fire_area_rule = FireAreaRule::kCircle;
+      v.fire_area = std::numbers::pi * (v.fire_diameter / 2) * (v.fire_diameter / 2);
     }
-    w.Cut2(fire_area).Raw(" м\\super 2\\nosupersub ");
   }
-  p.FireArea = fire_area;
+  v.fire_power = p.BurnK * p.MeanQ * 1000 * p.MeanPsi * v.fire_area;
 
-  const double q_f = p.BurnK * p.MeanQ * 1000 * p.MeanPsi * fire_area;
-  p.FirePower = q_f;
-  w.Raw(
-       "\\par\\par\\b Мощность тепловыделения очага пожара"
-       "\\par Q\\sub f\\nosupersub\\b0  = \\u0951? \\u8729? "
-       "Q\\sub нср\\nosupersub  \\u8729? 1000 \\u8729? \\u0936?\\sub ср\\nosupersub  \\u8729? "
-       "F\\sub o\\nosupersub  = \\b ")
-      .Int(q_f)
-      .Raw(" кВт");
-
-  const double convective_power = p.HeatK * q_f;
-  const double z = 0.166 * std::pow(convective_power, 2.0 / 5.0);
-  p.FlameH = z;
-  w.Raw(
-       "\\par\\par\\b Высота пламени"
-       "\\par Z\\b0  = 0,166 \\u8729? (r \\u8729? Q\\sub f\\nosupersub )"
-       "\\super 2/5\\nosupersub  = \\b ")
-      .Cut2(z)
-      .Raw(" м");
-
-  PlumeFormula formula_kind;
-  double g_k = 0;
+  const double convective_power = p.HeatK * v.fire_power;
+  v.flame_height = FlameHeight(convective_power);
   if (p.CalcVariant == SmokeVariant::kGallery) {
-    formula_kind = PlumeFormula::kGallery;
-    g_k = 0.36 * std::pow(convective_power * p.ISmkW * p.ISmkW, 1.0 / 3.0) *
-          (p.GlrSmkH + 0.25 * p.GTopH);
+    v.plume = PlumeFormula::kGallery;
+    v.plume_flow = 0.36 * std::pow(convective_power * p.ISmkW * p.ISmkW, 1.0 / 3.0) *
+                   (p.GlrSmkH + 0.25 * p.GTopH);
   } else {
-    formula_kind = z >= p.NoSmkH ? PlumeFormula::kFlameAboveZone : PlumeFormula::kFlameBelowZone;
-    g_k = PlumeMassFlow(formula_kind, convective_power, p.RoomH - p.SmokeLayerMax);
+    v.plume =
+        v.flame_height >= p.NoSmkH ? PlumeFormula::kFlameAboveZone : PlumeFormula::kFlameBelowZone;
+    v.plume_flow = PlumeMassFlow(v.plume, convective_power, p.RoomH - p.SmokeLayerMax);
   }
-  p.GSmoke = g_k;
-  WriteMassFlowLine(w, formula_kind, g_k);
-
-  SmokeLayerSteps(p, w, convective_power, "G\\sub ПГ\\nosupersub ");
+  v.layer = ComputeSmokeLayer(p, convective_power, v.plume_flow);
+  return v;
 }
 
-void ParkingSteps(SmokeProject& p, FormulaWriter& w) {
+void StoreHall(SmokeProject& p, const HallValues& v) {
+  p.FireDiam = v.fire_diameter;
+  p.FireArea = v.fire_area;
+  p.FirePower = v.fire_power;
+  p.FlameH = v.flame_height;
+  StoreSmokeLayer(p, v.plume_flow, v.layer);
+}
+
+// Parking: the fire power, the layer's perimeter and area are entered.
+ParkingValues ComputeParking(const SmokeProject& p) {
+  ParkingValues v{};
   const double convective_power = p.HeatK * p.FirePower;
-  const double z_l = 0.166 * std::pow(convective_power, 2.0 / 5.0);
-  p.FlameH = z_l;
-  w.Raw(
-       "\\par\\par\\b Высота факела пламени"
-       "\\par z\\sub l\\nosupersub\\b0  = 0,166 \\u8729? (r \\u8729? Q\\sub f\\nosupersub )"
-       "\\super 2/5\\nosupersub  = \\b ")
-      .Cut2(z_l)
-      .Raw(" м");
+  v.flame_height = FlameHeight(convective_power);
+  v.plume =
+      v.flame_height >= p.NoSmkH ? PlumeFormula::kFlameAboveZone : PlumeFormula::kFlameBelowZone;
+  v.plume_flow = PlumeMassFlow(v.plume, convective_power, p.RoomH - p.SmokeLayerMax);
+  v.layer = ComputeSmokeLayer(p, convective_power, v.plume_flow);
+  return v;
+}
 
-  const PlumeFormula formula_kind =
-      z_l >= p.NoSmkH ? PlumeFormula::kFlameAboveZone : PlumeFormula::kFlameBelowZone;
-  p.GSmoke = PlumeMassFlow(formula_kind, convective_power, p.RoomH - p.SmokeLayerMax);
-  WriteMassFlowLine(w, formula_kind, p.GSmoke);
-
-  SmokeLayerSteps(p, w, convective_power, "G\\sub k\\nosupersub ");
+void StoreParking(SmokeProject& p, const ParkingValues& v) {
+  p.FlameH = v.flame_height;
+  StoreSmokeLayer(p, v.plume_flow, v.layer);
 }
 
 }  // namespace
 
 void CalcHall(SmokeProject& project, RtfDocument& formula, char separator) {
   StartFormulaDocument(formula, project, separator);
+  const HallValues values = ComputeHall(project);
+  StoreHall(project, values);
   FormulaWriter w(formula, separator);
-  HallSteps(project, w);
+  WriteHallFormulas(w, values);
 }
 
-void CalcHall(SmokeProject& project) {
-  FormulaWriter w = FormulaWriter::Silent();
-  HallSteps(project, w);
-}
+void CalcHall(SmokeProject& project) { StoreHall(project, ComputeHall(project)); }
 
 void CalcParking(SmokeProject& project, RtfDocument& formula, char separator) {
   StartFormulaDocument(formula, project, separator);
+  const ParkingValues values = ComputeParking(project);
+  StoreParking(project, values);
   FormulaWriter w(formula, separator);
-  ParkingSteps(project, w);
+  WriteParkingFormulas(w, values);
 }
 
-void CalcParking(SmokeProject& project) {
-  FormulaWriter w = FormulaWriter::Silent();
-  ParkingSteps(project, w);
-}
+void CalcParking(SmokeProject& project) { StoreParking(project, ComputeParking(project)); }
 
 }  // namespace loris

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/number_format.h"
+#include "smoke_exhaust/smoke_physics.h"
 
 namespace loris {
 
@@ -181,7 +182,7 @@ std::string RoomAirTemperature(double celsius, char separator) {
 
 std::string WoodHeatOfCombustion(char separator) {
   return Line("Теплота сгорания дерева, Q\\sub нд\\nosupersub :    ",
-              Cut2(13.8, separator) + " МДж/кг \\b0 (константа)");
+              Cut2(kWoodHeatOfCombustion, separator) + " МДж/кг \\b0 (константа)");
 }
 
 std::string SmokeK(double k_sm, char separator) {
