@@ -78,23 +78,20 @@ void ResistCoefDialogTest::gridsTitlesAndNotes() {
   QCOMPARE(table.Grid(1)->objectName(), QStringLiteral("sgBend"));
   QCOMPARE(table.Grid(2)->objectName(), QStringLiteral("sgChange"));
 
-  QCOMPARE(Texts(table.Grid(0)),
-           (Rows{{"R/D", "30°", "45°", "60°", "90°"}, {"1", "0,09", "0,13", "0,16", "0,21"}}));
-  QCOMPARE(Texts(table.Grid(1)), (Rows{{"H/W", "30°", "45°", "60°", "90°"},
-                                       {"0,25", "0,09", "0,12", "0,16", "0,20"},
-                                       {"0,5", "0,08", "0,11", "0,14", "0,18"},
-                                       {"0,75", "0,08", "0,10", "0,13", "0,16"},
-                                       {"1", "0,07", "0,09", "0,12", "0,15"},
-                                       {"1,5", "0,06", "0,08", "0,11", "0,14"},
-                                       {"2", "0,06", "0,08", "0,10", "0,13"},
-                                       {"3", "0,06", "0,08", "0,10", "0,13"},
-                                       {"4", "0,06", "0,08", "0,11", "0,14"},
-                                       {"5", "0,07", "0,09", "0,11", "0,14"}}));
-  QCOMPARE(
-      Texts(table.Grid(2)),
-      (Rows{{"F0/F1", "0", "0,1", "0,2", "0,3", "0,4", "0,5", "0,6", "0,7", "0,8", "1"},
-            {"Расширение", "1", "0,81", "0,64", "0,5", "0,36", "0,25", "0,16", "0,09", "0,04", "0"},
-            {"Сужение", "0,5", "0,45", "0,4", "0,35", "0,3", "0,25", "0,2", "0,15", "0,1", "0"}}));
+  // Each grid shows core's table cell for cell.
+  for (std::size_t g = 0; g < kLocalResistanceGridCount; ++g) {
+    Rows expected;
+    for (const auto& cells : LocalResistanceGrids()[g].cells) {
+      QStringList row;
+      for (std::string_view cell : cells) row << QString::fromUtf8(cell.data(), cell.size());
+      expected << row;
+    }
+    QCOMPARE(Texts(table.Grid(g)), expected);
+  }
+  // Spot checks of what the user reads: the corner headers and a value.
+  QCOMPARE(table.Grid(0)->item(0, 0)->text(), QStringLiteral("R/D"));
+  QCOMPARE(table.Grid(1)->item(1, 4)->text(), QStringLiteral("0,20"));
+  QCOMPARE(table.Grid(2)->item(2, 0)->text(), QStringLiteral("Сужение"));
 
   // Header cells cannot be selected; value cells can; nothing is editable.
   for (std::size_t g = 0; g < 3; ++g) {
