@@ -1,7 +1,9 @@
 #include "reports/report_export.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <cerrno>
 #include <new>
@@ -9,6 +11,8 @@
 #include "reports/file_output.h"
 #include "reports/page_render.h"
 #include "reports/report_viewer.h"
+#include "reports/rtf_page_setup.h"
+#include "shell/message_box.h"
 
 namespace loris {
 
@@ -41,11 +45,43 @@ QString DefaultSuffixOf(ReportFileKind kind) {
   return QStringLiteral("jpg");
 }
 
+ReportFileKind ReportFileKindFor(const QString& chosen_file_name, const QString& filter) {
+  const QString name = chosen_file_name.toLower();
+  if (name.endsWith(QStringLiteral(".pdf"))) return ReportFileKind::Pdf;
+  if (name.endsWith(QStringLiteral(".rtf"))) return ReportFileKind::Rtf;
+  if (name.endsWith(QStringLiteral(".jpg")) || name.endsWith(QStringLiteral(".jpeg"))) {
+    return ReportFileKind::Jpeg;
+  }
+  return ReportFileKindOfFilter(filter);
+}
+
+QString ExportStatusText(ReportFileKind kind, const ExportResult& result) {
+  if (result.files.isEmpty()) return QString();
+  if (kind != ReportFileKind::Jpeg) {
+    return QStringLiteral("Отчет сохранен в файл %1").arg(QDir::toNativeSeparators(result.files.first()));
+  }
+  const QFileInfo first(result.files.first());
+  const QString folder = QDir::toNativeSeparators(first.absolutePath());
+  if (result.files.size() == 1) {
+    return QStringLiteral("Отчет сохранен: 1 страница JPEG, %1 в папке %2")
+        .arg(first.fileName(), folder);
+  }
+  return QStringLiteral("Отчет сохранен: страниц JPEG — %1, %2 … %3 в папке %4")
+      .arg(result.files.size())
+      .arg(first.fileName(), QFileInfo(result.files.last()).fileName(), folder);
+}
+
+QString StaleReportExportQuestion() {
+  return QStringLiteral(
+      "Отчет построен по прежним исходным данным и не соответствует текущим.\n"
+      "Сохранить его в файл все равно?");
+}
+
 ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
                              const QString& chosen_file_name) {
   switch (kind) {
     case ReportFileKind::Rtf:
-      return SaveRtfBytes(QByteArrayView(viewer.RtfBytes()), chosen_file_name);
+      return SaveRtfBytes(QByteArrayView(WithA4Page(viewer.RtfBytes())), chosen_file_name);
     case ReportFileKind::Pdf:
       return ExportPdf(*viewer.document(), chosen_file_name);
     case ReportFileKind::Jpeg:
@@ -65,6 +101,11 @@ QString SuggestedReportFileName(const QString& project_name) {
 
 bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& dialog_title,
                   const QString& project_name) {
+  if (viewer.IsStale() &&
+      AskQuestion(parent, StaleReportExportQuestion(), QMessageBox::Yes | QMessageBox::No) !=
+          QMessageBox::Yes) {
+    return false;
+  }
   QFileDialog dialog(parent, dialog_title);
   dialog.setObjectName(QStringLiteral("ReportSaveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -80,8 +121,8 @@ bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& di
   if (!suggested.isEmpty()) dialog.selectFile(suggested);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
 
-  const ReportFileKind kind = ReportFileKindOfFilter(dialog.selectedNameFilter());
   const QString chosen = dialog.selectedFiles().first();
+  const ReportFileKind kind = ReportFileKindFor(chosen, dialog.selectedNameFilter());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ExportResult result;
   try {
@@ -93,9 +134,10 @@ bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& di
   }
   QApplication::restoreOverrideCursor();
   if (!result.ok()) {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), result.error);
+    QMessageBox::critical(parent, ApplicationCaption(), result.error);
     return false;
   }
+  ShowStatusText(parent, ExportStatusText(kind, result));
   return true;
 }
 

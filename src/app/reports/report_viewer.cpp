@@ -1,6 +1,13 @@
 #include "reports/report_viewer.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 #include "reports/rtf_reader.h"
 
@@ -9,11 +16,57 @@ namespace loris {
 ReportViewer::ReportViewer(QWidget* parent) : QTextEdit(parent) {
   setReadOnly(true);
   setLineWrapMode(QTextEdit::NoWrap);
-  setContextMenuPolicy(Qt::NoContextMenu);
-  // Scrolling only: no caret, no selection, so nothing can reach the clipboard.
-  setTextInteractionFlags(Qt::NoTextInteraction);
+  // Read-only: the menu offers copying and selecting only.
+  setContextMenuPolicy(Qt::DefaultContextMenu);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::StrongFocus);
   setUndoRedoEnabled(false);
   setAcceptDrops(false);
+
+  banner_ = new QLabel(StaleReportText(), this);
+  banner_->setObjectName(QStringLiteral("StaleReportBanner"));
+  banner_->setWordWrap(true);
+  banner_->setMargin(6);
+  banner_->setStyleSheet(QStringLiteral(
+      "QLabel { background: #fff3b0; color: #5a3b00; border-bottom: 1px solid #c9a227; }"));
+  banner_->hide();
+}
+
+QString StaleReportText() {
+  return QStringLiteral(
+      "Отчет построен по прежним исходным данным и не соответствует текущим. "
+      "Нажмите «Далее» или «Расчет», чтобы построить его заново.");
+}
+
+void ReportViewer::SetStale(bool stale) {
+  if (stale == stale_) return;
+  stale_ = stale;
+  banner_->setVisible(stale);
+  PlaceBanner();
+}
+
+void ReportViewer::PlaceBanner() {
+  if (!stale_) {
+    setViewportMargins(0, 0, 0, 0);
+    return;
+  }
+  const QRect frame = contentsRect();
+  const int height = banner_->heightForWidth(std::max(frame.width(), 1));
+  banner_->setGeometry(frame.left(), frame.top(), frame.width(), height);
+  setViewportMargins(0, height, 0, 0);
+  banner_->raise();
+}
+
+void ReportViewer::resizeEvent(QResizeEvent* event) {
+  QTextEdit::resizeEvent(event);
+  PlaceBanner();
+}
+
+void ReportViewer::ShowFrom(const QString& text) {
+  const QTextCursor found = document()->find(text);
+  if (found.isNull()) return;
+  const QRect line = cursorRect(QTextCursor(found.block()));
+  verticalScrollBar()->setValue(verticalScrollBar()->value() + line.top());
 }
 
 bool ReportViewer::LoadRtf(const QByteArray& rtf) {
@@ -23,6 +76,7 @@ bool ReportViewer::LoadRtf(const QByteArray& rtf) {
     return false;
   }
   rtf_ = rtf;
+  SetStale(false);
   // A second layout pass: after a longer report the first one can run with
   // no width, which leaves centred headings at the left edge.
   setLineWrapMode(QTextEdit::WidgetWidth);
@@ -39,8 +93,8 @@ void ReportViewer::SetBackgroundColour(const QColor& colour) {
 QColor ReportViewer::BackgroundColour() const { return palette().color(QPalette::Base); }
 
 void ReportViewer::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
-      event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Paste)) {
+  // The report is the program's: nothing can be cut or pasted into it.
+  if (event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste)) {
     event->ignore();
     return;
   }

@@ -27,8 +27,9 @@ TFormMain::TFormMain(QWidget* parent)
     : QMainWindow(parent), start_menu_height_(kStartMenuNominalHeight) {
   setObjectName(QStringLiteral("FormMain"));
   const QString title = QStringLiteral("ЛОРИС-Дым");
+  // The caption as it stands; no display name, so that Qt appends nothing to
+  // the captions of the windows and dialogs.
   setWindowTitle(title);
-  QApplication::setApplicationDisplayName(title);
   setMinimumSize(240, 180);
 
   mdi_area_ = new QMdiArea(this);
@@ -178,10 +179,9 @@ QList<int> TFormMain::VariantIds(TaskKind kind) const {
 
 TaskWindow* TFormMain::OpenTaskWindow(TaskWindow* window, const QString& title) {
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(title);
+  window->SetBaseTitle(title);
   QMdiSubWindow* sub = mdi_area_->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  sub->setWindowTitle(title);
   // A closed child leaves the area on destruction; only then may the start
   // menu come back.
   connect(sub, &QObject::destroyed, this, [this] {

@@ -1,6 +1,9 @@
 #include "shell/message_box.h"
 
+#include <QAbstractButton>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include "shell/qt_text.h"
 
@@ -9,9 +12,41 @@ namespace loris {
 void ShowMessageBox(QWidget* parent, const Message& message) {
   QMessageBox box(
       message.severity == Severity::kError ? QMessageBox::Critical : QMessageBox::Warning,
-      QStringLiteral("ЛОРИС-Дым"), ToQt(message.text), QMessageBox::Ok, parent);
+      ApplicationCaption(), ToQt(message.text), QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("MessageBox"));
   box.exec();
+}
+
+QString ApplicationCaption() { return QStringLiteral("ЛОРИС-Дым"); }
+
+QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
+                                        QMessageBox::StandardButtons buttons) {
+  QMessageBox box(QMessageBox::Question, ApplicationCaption(), text, buttons, parent);
+  box.setObjectName(QStringLiteral("QuestionBox"));
+  const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+      {QMessageBox::Yes, QStringLiteral("Да")},
+      {QMessageBox::No, QStringLiteral("Нет")},
+      {QMessageBox::Cancel, QStringLiteral("Отмена")},
+  };
+  for (const auto& [button, caption] : captions) {
+    if (QAbstractButton* b = box.button(button)) b->setText(caption);
+  }
+  const QMessageBox::StandardButton fallback =
+      buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+  box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : fallback);
+  box.setEscapeButton(fallback);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  if (!clicked) return fallback;
+  const QMessageBox::StandardButton pressed = box.standardButton(clicked);
+  return pressed == QMessageBox::NoButton ? fallback : pressed;
+}
+
+void ShowStatusText(QWidget* widget, const QString& text) {
+  // Status texts last until the next one; menu hints pass over them.
+  if (auto* main = qobject_cast<QMainWindow*>(widget ? widget->window() : nullptr)) {
+    main->statusBar()->showMessage(text);
+  }
 }
 
 }  // namespace loris

@@ -1,5 +1,8 @@
 #pragma once
 // How a window shows a message of core.
+#include <QMessageBox>
+#include <QString>
+
 #include "common/message.h"
 
 class QWidget;
@@ -9,5 +12,18 @@ namespace loris {
 // A modal box with the text of a core message and a single OK button: a
 // critical box for an error, a warning box for a warning.
 void ShowMessageBox(QWidget* parent, const Message& message);
+
+// The caption of every box of the program.
+QString ApplicationCaption();
+
+// A question box with the application name as its caption and Russian
+// buttons ("Да", "Нет", "Отмена"); returns the button pressed, Cancel (or No
+// when there is no Cancel) when the box was closed otherwise.
+QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
+                                        QMessageBox::StandardButtons buttons);
+
+// Shows `text` in the status bar of the main window that holds `widget`
+// (none when there is no main window, as in a dialog on its own).
+void ShowStatusText(QWidget* widget, const QString& text);
 
 }  // namespace loris

@@ -32,9 +32,44 @@ class TaskWindow : public QWidget {
 
   virtual QList<MenuEntry> OwnMenus() const { return {}; }
 
+  // ---- the habits every window with a project shares
+  // The title the main window gives; the project file's name and the
+  // modified mark follow it.
+  void SetBaseTitle(const QString& title);
+  const QString& BaseTitle() const { return base_title_; }
+
+  // The file last loaded or saved; empty for a project never saved.
+  const QString& ProjectFileName() const { return file_name_; }
+  void SetProjectFileName(const QString& file_name);
+
+  // Unsaved work: an input changed since the project was created, loaded or
+  // saved.
+  bool IsModified() const { return isWindowModified(); }
+  void SetModified(bool modified) { setWindowModified(modified); }
+
+  // Before unsaved work would be lost (closing the window, loading another
+  // project): asks whether to save it, naming the project. True when the
+  // command may go on: nothing unsaved, saved now, or not wanted.
+  bool MaybeSaveChanges(const QString& project_name);
+  // Saves the project ("Сохранить"); false when nothing was saved.
+  virtual bool SaveProject() { return true; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // The project name the unsaved-changes question names.
+  virtual QString ProjectNameForQuestion() const { return QString(); }
+
  private:
+  void UpdateTitle();
+
   TaskKind kind_;
   int variant_id_ = -1;
+  QString base_title_;
+  QString file_name_;
 };
+
+// «Сохранить изменения в проекте?», with the project's name and file on the
+// next line when it has them.
+QString SaveChangesQuestion(const QString& project_name, const QString& file_name);
 
 }  // namespace loris

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "reports/report_export.h"
+#include "smoke_exhaust/room_calculation.h"
 #include "smoke_exhaust/smoke_calculation.h"
 #include "reports/report_viewer.h"
 #include "smoke_exhaust/dialog_common.h"
@@ -243,7 +245,10 @@ void TMDIChildSmkCalk::ShowReport() {
 }
 
 void TMDIChildSmkCalk::InputChanged() {
-  modified_ = true;
+  SetModified(true);
+  // The report stays as it is until "Далее" or "Расчет", but no longer
+  // belongs to what the pages hold.
+  if (!Report->RtfBytes().isEmpty()) Report->SetStale(true);
   ShowState();
 }
 
@@ -253,8 +258,13 @@ void TMDIChildSmkCalk::FinishTyping() { tshRoom->CommitOpeningEdit(); }
 
 void TMDIChildSmkCalk::bNextClick() {
   FinishTyping();
+  const bool calculating = wizard_.Page() == kSmokePageCount;
   const std::optional<Message> message = wizard_.Next();
   ShowReport();
+  // After "Расчет" the engineer looks for the results, not the inputs.
+  if (calculating && wizard_.ComputedValues().Calculation) {
+    Report->ShowFrom(ToQt(kCalculatedValuesHeading));
+  }
   // Going on to the car park page refills its edits.
   ShowProject();
   ShowState();
@@ -279,6 +289,8 @@ void TMDIChildSmkCalk::bReportToFileClick() {
 // ------------------------------------------------------------ project files
 
 void TMDIChildSmkCalk::LoadProject() {
+  FinishTyping();
+  if (!MaybeSaveChanges(ProjectNameForQuestion())) return;
   QFileDialog dialog(this, ToQt(kSmkprjOpenTitle));
   dialog.setObjectName(QStringLiteral("ProjectOpenDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -287,7 +299,7 @@ void TMDIChildSmkCalk::LoadProject() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(NameFilterOf(kSmkprjFilter));
   dialog.setDefaultSuffix(DefaultSuffixOf(kSmkprjExtension));
-  if (!file_name_.isEmpty()) dialog.selectFile(file_name_);
+  if (!ProjectFileName().isEmpty()) dialog.selectFile(ProjectFileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   LoadProjectFile(dialog.selectedFiles().first());
 }
@@ -301,8 +313,12 @@ bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
   ShowProject();
   tshNetwork->ShowSections(0);
   ShowState();
-  file_name_ = file_name;
-  modified_ = false;
+  SetProjectFileName(file_name);
+  SetModified(false);
+  // The report shown belongs to the project shown before.
+  Report->SetStale(!Report->RtfBytes().isEmpty());
+  ShowStatusText(this, QStringLiteral("Проект загружен из файла %1")
+                           .arg(QDir::toNativeSeparators(file_name)));
   // The project is loaded all the same; the user learns which values of the
   // file were not taken as they stand.
   if (const std::optional<Message>& warning = wizard_.LoadWarning()) {
@@ -312,8 +328,8 @@ bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
 }
 
 bool TMDIChildSmkCalk::SaveProject() {
-  if (file_name_.isEmpty()) return SaveProjectAs();
-  return SaveProjectFile(file_name_);
+  if (ProjectFileName().isEmpty()) return SaveProjectAs();
+  return SaveProjectFile(ProjectFileName());
 }
 
 bool TMDIChildSmkCalk::SaveProjectAs() {
@@ -325,7 +341,9 @@ bool TMDIChildSmkCalk::SaveProjectAs() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilter(NameFilterOf(kSmkprjFilter));
   dialog.setDefaultSuffix(DefaultSuffixOf(kSmkprjExtension));
-  if (!file_name_.isEmpty()) dialog.setDirectory(QFileInfo(file_name_).absolutePath());
+  if (!ProjectFileName().isEmpty()) {
+    dialog.setDirectory(QFileInfo(ProjectFileName()).absolutePath());
+  }
   if (const std::optional<std::string> suggested =
           SuggestedSmkprjFileName(wizard_.Project().Edits.ProjectName)) {
     dialog.selectFile(ToQt(*suggested));
@@ -341,23 +359,16 @@ bool TMDIChildSmkCalk::SaveProjectFile(const QString& file_name) {
     ShowMessageBox(this, *message);
     return false;
   }
-  file_name_ = file_name;
-  modified_ = false;
+  SetProjectFileName(file_name);
+  SetModified(false);
   ShowState();
+  ShowStatusText(this, QStringLiteral("Проект сохранен в файл %1")
+                           .arg(QDir::toNativeSeparators(file_name)));
   return true;
 }
 
-void TMDIChildSmkCalk::closeEvent(QCloseEvent* event) {
-  if (modified_) {
-    const QMessageBox::StandardButton answer =
-        AskQuestion(this, QStringLiteral("Сохранить изменения в проекте?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveProject())) {
-      event->ignore();
-      return;
-    }
-  }
-  TaskWindow::closeEvent(event);
+QString TMDIChildSmkCalk::ProjectNameForQuestion() const {
+  return ToQt(wizard_.Project().Edits.ProjectName);
 }
 
 }  // namespace loris

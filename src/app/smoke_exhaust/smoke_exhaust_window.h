@@ -43,12 +43,6 @@ class TMDIChildSmkCalk : public TaskWindow {
   SmokeWizard& Wizard() { return wizard_; }
   const SmokeWizard& Wizard() const { return wizard_; }
 
-  // Unsaved work: an input changed since the project was created, loaded or
-  // saved.
-  bool IsModified() const { return modified_; }
-  // The file last loaded or saved; empty for a project never saved.
-  const QString& ProjectFileName() const { return file_name_; }
-
   // Loads a project file without asking for it (files named on the command
   // line). A file that cannot be read is reported in a box; false then.
   bool LoadProjectFile(const QString& file_name);
@@ -59,7 +53,7 @@ class TMDIChildSmkCalk : public TaskWindow {
   void bNextClick();  // "Далее" / "Расчет"
   void bBackClick();  // "Назад"
   void LoadProject();        // "&Загрузить проект": open dialog, then load
-  bool SaveProject();        // "Сохранить": the last file, else as below
+  bool SaveProject() override;  // "Сохранить": the last file, else as below
   bool SaveProjectAs();      // "Сохранить проект &как...": save dialog, then save
   void bReportToFileClick();  // "Отчет в файл"
   void SetInputPanelCollapsed(bool collapsed);  // "Свернуть" / "Развернуть"
@@ -89,7 +83,7 @@ class TMDIChildSmkCalk : public TaskWindow {
   TFormFireLoad* FireLoadDialog() const { return fire_load_dialog_; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  QString ProjectNameForQuestion() const override;
 
  private:
   QWidget* CreateInputPanel();
@@ -106,8 +100,6 @@ class TMDIChildSmkCalk : public TaskWindow {
   SmokeWizard wizard_;
   TFormFireLoad* fire_load_dialog_ = nullptr;
   QMenu* menu_file_ = nullptr;
-  QString file_name_;
-  bool modified_ = false;
 };
 
 }  // namespace loris

@@ -13,11 +13,6 @@
 
 namespace loris {
 
-namespace {
-// The caption of every box of the program.
-const QString kApplicationCaption = QStringLiteral("ЛОРИС-Дым");
-}  // namespace
-
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -27,28 +22,6 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
-                                        QMessageBox::StandardButtons buttons) {
-  QMessageBox box(QMessageBox::Question, kApplicationCaption, text, buttons, parent);
-  box.setObjectName(QStringLiteral("QuestionBox"));
-  const std::pair<QMessageBox::StandardButton, QString> captions[] = {
-      {QMessageBox::Yes, QStringLiteral("Да")},
-      {QMessageBox::No, QStringLiteral("Нет")},
-      {QMessageBox::Cancel, QStringLiteral("Отмена")},
-  };
-  for (const auto& [button, caption] : captions) {
-    if (QAbstractButton* b = box.button(button)) b->setText(caption);
-  }
-  const QMessageBox::StandardButton fallback =
-      buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
-  box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : fallback);
-  box.setEscapeButton(fallback);
-  box.exec();
-  QAbstractButton* clicked = box.clickedButton();
-  if (!clicked) return fallback;
-  const QMessageBox::StandardButton pressed = box.standardButton(clicked);
-  return pressed == QMessageBox::NoButton ? fallback : pressed;
-}
 
 SmokePage::SmokePage(SmokeWizard& wizard, SmokePageView view, QWidget* parent)
     : QWidget(parent), wizard_(wizard), view_(view) {

@@ -40,11 +40,6 @@ class ClickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A question box with the application name as its caption and Russian
-// buttons ("Да", "Нет", "Отмена"); returns the button pressed, Cancel (or No
-// when there is no Cancel) when the box was closed otherwise.
-QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
-                                        QMessageBox::StandardButtons buttons);
 
 // Shows a text core keeps in an edit; an edit that already shows it (the one
 // being typed into) is left alone.

@@ -13,6 +13,7 @@
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/section_dialog.h"
 #include "smoke_exhaust/shared_dialogs.h"
+#include "shell/message_box.h"
 #include "shell/qt_text.h"
 
 namespace loris {

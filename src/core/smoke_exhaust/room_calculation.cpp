@@ -133,7 +133,7 @@ double HallSmokePerimeter(const SmokeProject& project) {
 
 void StartFormulaDocument(RtfDocument& formula, const SmokeProject& project, char separator) {
   RTFBegin(formula);
-  RTFAddSection(formula, "РАСЧЕТНЫЕ ВЕЛИЧИНЫ", RtfSectionText::kHex);
+  RTFAddSection(formula, kCalculatedValuesHeading, RtfSectionText::kHex);
   AddRoomGeometryBlock(formula, project, separator);
 }
 

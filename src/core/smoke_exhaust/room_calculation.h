@@ -10,12 +10,17 @@
 // the density and the volume flow of the smoke close the calculation. Every
 // step goes with its formula and substituted values into the formula buffer
 // of the report. GSmoke, RhoSmoke and TSmoke feed the network calculation.
+#include <string_view>
 #include <functional>
 
 #include "reports/rtf_document.h"
 #include "smoke_exhaust/smoke_project.h"
 
 namespace loris {
+
+// The heading over the calculated values, where the window shows the report
+// from after "Расчет".
+inline constexpr std::string_view kCalculatedValuesHeading = "РАСЧЕТНЫЕ ВЕЛИЧИНЫ";
 
 // Specific heat of combustion products at temperature t (K), kJ/(kg·K):
 // 1.3615803 / (1 + exp(7.0065648 − 0.0053034712·t))^(1/20.761095).

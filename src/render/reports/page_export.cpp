@@ -12,6 +12,7 @@
 #include "reports/jpeg_io.h"
 #include "reports/letterhead.h"
 #include "reports/page_render.h"
+#include "reports/rtf_page_setup.h"
 
 namespace loris {
 namespace {
@@ -103,16 +104,17 @@ ExportResult ExportPdf(const ReportPaginator& pages, const QString& path) {
     const QString title = pages.LaidOutDocument().metaInformation(QTextDocument::DocumentTitle);
     if (!title.isEmpty()) writer.setTitle(title);
     writer.setResolution(kPageDpi);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QSizeF(double(kPageWidth) / kPageDpi, double(kPageHeight) / kPageDpi),
-                              QPageSize::Inch, QString(), QPageSize::ExactMatch),
-                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    // A4 sheets with the report page at true scale in their middle: printed
+    // as it is, the page comes out the size it was laid out for.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
 
     QPainter painter;
     if (!painter.begin(&writer)) {
       result.error = CannotWriteFileMessage(path, QStringLiteral("ошибка создания PDF"));
       return result;
     }
+    painter.translate(PageOffsetOnA4());
     for (int index = 0; index < pages.PageCount(); ++index) {
       if (index > 0) writer.newPage();
       // Drawn in order instead of combined: the text lies over the letterhead

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 
 #include "reports/report_export.h"
 #include "reports/report_viewer.h"
+#include "reports/rtf_page_setup.h"
 
 using namespace loris;
 
@@ -50,7 +52,8 @@ void TypeFileName(QFileDialog* dialog, const QString& name) {
 class ReportViewerTest : public QObject {
   Q_OBJECT
  private slots:
-  void showsReportReadOnlyWithoutClipboard();
+  void showsReportReadOnlyAndCopiesText();
+  void staleBannerShowsUntilTheNextReport();
   void refusesBytesThatAreNotRtf();
   void shorterReportKeepsItsHeadingCentred();
   void exportsPagesPdfAndRtfThroughTheDialog();
@@ -58,7 +61,7 @@ class ReportViewerTest : public QObject {
   void typedNameWithPathIsNotProposed();
 };
 
-void ReportViewerTest::showsReportReadOnlyWithoutClipboard() {
+void ReportViewerTest::showsReportReadOnlyAndCopiesText() {
   ReportViewer viewer;
   viewer.SetBackgroundColour(QColor(255, 251, 240));
   const QByteArray rtf = ReadTestFile("short_report.rtf");
@@ -73,18 +76,43 @@ void ReportViewerTest::showsReportReadOnlyWithoutClipboard() {
   QCOMPARE(viewer.RtfBytes(), rtf);
   QVERIFY(viewer.isReadOnly());
   QCOMPARE(viewer.lineWrapMode(), QTextEdit::NoWrap);
-  QCOMPARE(viewer.contextMenuPolicy(), Qt::NoContextMenu);
   QCOMPARE(viewer.BackgroundColour(), QColor(255, 251, 240));
+  QCOMPARE(viewer.focusPolicy(), Qt::StrongFocus);
 
-  // Neither the keyboard nor the mouse puts report text on the clipboard.
+  // Engineers copy values into their notes: select all and copy.
   QApplication::clipboard()->setText(QStringLiteral("before"));
   viewer.setFocus();
   QTest::keyClick(&viewer, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&viewer, Qt::Key_C, Qt::ControlModifier);
-  QTest::mouseDClick(viewer.viewport(), Qt::LeftButton, {}, QPoint(40, 40));
-  QTest::keyClick(&viewer, Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
-  QVERIFY(!viewer.textCursor().hasSelection());
+  QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("5 ∙ 4 ∙ 3,9 = 78 м3")));
+  // Nothing can be typed, cut or pasted into the report.
+  const QString text = viewer.toPlainText();
+  QTest::keyClick(&viewer, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(&viewer, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClicks(&viewer, QStringLiteral("abc"));
+  QCOMPARE(viewer.toPlainText(), text);
+  QCOMPARE(viewer.RtfBytes(), rtf);
+}
+
+void ReportViewerTest::staleBannerShowsUntilTheNextReport() {
+  ReportViewer viewer;
+  QVERIFY(viewer.LoadRtf(ReadTestFile("short_report.rtf")));
+  viewer.resize(600, 400);
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  QVERIFY(!viewer.IsStale());
+  QVERIFY(!viewer.StaleBanner()->isVisible());
+
+  viewer.SetStale(true);
+  QVERIFY(viewer.StaleBanner()->isVisible());
+  QCOMPARE(viewer.StaleBanner()->text(), StaleReportText());
+  // The banner stands over the report, not over its text.
+  QVERIFY(viewer.StaleBanner()->geometry().bottom() < viewer.viewport()->geometry().top());
+
+  QVERIFY(viewer.LoadRtf(ReadTestFile("short_report.rtf")));
+  QVERIFY(!viewer.IsStale());
+  QVERIFY(!viewer.StaleBanner()->isVisible());
+  QCOMPARE(viewer.viewport()->geometry().top(), viewer.contentsRect().top());
 }
 
 void ReportViewerTest::refusesBytesThatAreNotRtf() {
@@ -137,6 +165,10 @@ void ReportViewerTest::exportsPagesPdfAndRtfThroughTheDialog() {
       {ReportFileFilters().at(0), "Отчет", "Отчет_1.jpg", QByteArray("\xFF\xD8\xFF", 3)},
       {ReportFileFilters().at(1), "Отчет", "Отчет.pdf", "%PDF-"},
       {ReportFileFilters().at(2), "Отчет", "Отчет.rtf", "{\\rtf1\\ansi\\ansicpg1251"},
+      // A typed extension decides, whatever the filter.
+      {ReportFileFilters().at(0), "Сводка.pdf", "Сводка.pdf", "%PDF-"},
+      {ReportFileFilters().at(1), "Сводка.rtf", "Сводка.rtf", "{\\rtf1\\ansi\\ansicpg1251"},
+      {ReportFileFilters().at(2), "Лист.JPG", "Лист_1.jpg", QByteArray("\xFF\xD8\xFF", 3)},
   };
   for (const Case& c : cases) {
     QString seen_title, seen_prefill;
@@ -161,7 +193,16 @@ void ReportViewerTest::exportsPagesPdfAndRtfThroughTheDialog() {
     QVERIFY2(seen_prefill.contains(QStringLiteral("/Корпус 1")), qPrintable(seen_prefill));
     QFile written(dir.filePath(c.expected));
     QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(c.expected));
-    QVERIFY(written.readAll().startsWith(c.starts));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith(c.starts));
+    if (c.expected.endsWith(QStringLiteral(".rtf"))) {
+      // A word processor opens it on A4; apart from that, the viewer's bytes.
+      QByteArray without = bytes;
+      QVERIFY(without.contains("\\paperw11906\\paperh16838\\margl783\\margr783\\margt2659"
+                               "\\margb1939\\viewkind4"));
+      without.replace(A4PageControlWords(), "");
+      QCOMPARE(without, viewer.RtfBytes());
+    }
   }
 }
 

@@ -19,7 +19,10 @@ namespace {
 QStringList Titles(const TFormMain& w) {
   QStringList titles;
   for (QMdiSubWindow* sub : w.MdiArea()->subWindowList()) {
-    if (qobject_cast<TaskWindow*>(sub->widget())) titles << sub->windowTitle();
+    // As shown: the modified mark's placeholder is not part of it.
+    if (qobject_cast<TaskWindow*>(sub->widget())) {
+      titles << sub->windowTitle().remove(QStringLiteral("[*]"));
+    }
   }
   return titles;
 }
@@ -33,7 +36,7 @@ QStringList MenuBarTexts(TFormMain& w) {
 // Closes the task window with the given title and lets it be destroyed.
 void CloseTask(TFormMain& w, const QString& title) {
   for (QMdiSubWindow* sub : w.MdiArea()->subWindowList()) {
-    if (sub->windowTitle() == title) {
+    if (sub->windowTitle().remove(QStringLiteral("[*]")) == title) {
       QPointer<QMdiSubWindow> guard(sub);
       sub->close();
       QTRY_VERIFY(guard.isNull());

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QStatusBar>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,6 +55,7 @@ class SmokeExhaustWindowFilesTest : public QObject {
   void unsavedChangesPrompt();
   void programExitAsksEachWindowUntilCancelled();
   void unreadableValuesAreNamedOnLoad();
+  void loadOverUnsavedChangesAsksAndMarksTheReport();
 };
 
 void SmokeExhaustWindowFilesTest::initTestCase() {
@@ -114,7 +116,10 @@ void SmokeExhaustWindowFilesTest::commandLineProjectsOpenInWindows() {
   QVERIFY(main_window.OpenSmokeExhaustProject(first));
   QTRY_COMPARE(main_window.TaskWindows().size(), 3);
   TaskWindow* opened = main_window.TaskWindows().last();
-  QCOMPARE(opened->windowTitle(), TMDIChildSmkCalk::TitleFor(opened->VariantId()));
+  // The title names the file; "[*]" is the modified mark, empty while saved.
+  QCOMPARE(opened->windowTitle(), TMDIChildSmkCalk::TitleFor(opened->VariantId()) +
+                                      QStringLiteral(" - first.smkprj[*]"));
+  QVERIFY(!opened->isWindowModified());
   for (TaskWindow* task : main_window.TaskWindows()) {
     if (task != opened) QVERIFY(task->VariantId() < opened->VariantId());
   }
@@ -316,7 +321,7 @@ void SmokeExhaustWindowFilesTest::unsavedChangesPrompt() {
   BoxAnswer box(answer);
   QCOMPARE(window->close(), closes);
   QCOMPARE(box.count(), 1);
-  QCOMPARE(box.text(), QStringLiteral("Сохранить изменения в проекте?"));
+  QCOMPARE(box.text(), QStringLiteral("Сохранить изменения в проекте?\n«Изменено», prompt.smkprj"));
   QCOMPARE(box.title(), kCaption);
   QCOMPARE(box.icon(), QMessageBox::Question);
   QStringList buttons = box.buttons();
@@ -397,6 +402,68 @@ void SmokeExhaustWindowFilesTest::unreadableValuesAreNamedOnLoad() {
   QCOMPARE(window.tshRoom->EditRoomW->text(), QStringLiteral("7"));
   QCOMPARE(window.tshRoom->EditRoomH->text(), QStringLiteral("3,9"));
   QCOMPARE(window.ProjectFileName(), file);
+}
+
+
+// Loading another project over unsaved work asks first, naming the project;
+// "Отмена" keeps everything. A load marks the report shown as out of date
+// until the next "Далее", and the title names the file loaded.
+void SmokeExhaustWindowFilesTest::loadOverUnsavedChangesAsksAndMarksTheReport() {
+  Watchdog watchdog(60000);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString other = dir.filePath(QStringLiteral("other.smkprj"));
+  {
+    SmokeProject project = DefaultSmokeProject(',');
+    project.Edits.ProjectName = "Другой";
+    QVERIFY(!SaveSmokeProjectFile(other.toStdString(), project, ',', "01.01.2025 0:00:00"));
+  }
+  TFormMain main_window;
+  main_window.SkipFirstActivation();
+  main_window.resize(1200, 800);
+  main_window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+  main_window.ActionDelSmkCalc->trigger();
+  QTRY_COMPARE(main_window.TaskWindows().size(), 1);
+  auto* window = qobject_cast<TMDIChildSmkCalk*>(main_window.TaskWindows().first());
+  QVERIFY(window);
+  Retype(window->tshRoom->EditProjectName, QStringLiteral("Мой"));
+  NextPages(*window, 1);
+  QVERIFY(!window->Report->IsStale());
+  QVERIFY(window->IsModified());
+
+  const auto load = [&](const QString& answer) {
+    BoxAnswer box(answer);
+    WhenShown<QFileDialog> dialog(
+        [&](QFileDialog* d) {
+          d->setDirectory(dir.path());
+          auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          Retype(name, QStringLiteral("other.smkprj"));
+          QTest::keyClick(name, Qt::Key_Return);
+        },
+        QStringLiteral("ProjectOpenDialog"));
+    window->ActionOpenFile->trigger();
+    return std::pair{box.count() == 1 ? box.text() : QString(), dialog.ran()};
+  };
+
+  const auto [cancel_text, cancel_dialog] = load(QStringLiteral("Отмена"));
+  QCOMPARE(cancel_text, QStringLiteral("Сохранить изменения в проекте?\n«Мой»"));
+  QVERIFY(!cancel_dialog);
+  QCOMPARE(window->tshRoom->EditProjectName->text(), QStringLiteral("Мой"));
+  QVERIFY(window->IsModified());
+
+  const auto [discard_text, discard_dialog] = load(QStringLiteral("Нет"));
+  QVERIFY(discard_dialog);
+  QCOMPARE(window->tshRoom->EditProjectName->text(), QStringLiteral("Другой"));
+  QVERIFY(!window->IsModified());
+  QVERIFY(window->windowTitle().endsWith(QStringLiteral(" - other.smkprj[*]")));
+  QCOMPARE(main_window.statusBar()->currentMessage(),
+           QStringLiteral("Проект загружен из файла ") + QDir::toNativeSeparators(other));
+  // The report still shows the first project's pages: marked until "Далее".
+  QVERIFY(window->Report->IsStale());
+  QVERIFY(window->Report->StaleBanner()->isVisible());
+  NextPages(*window, 1);
+  QVERIFY(!window->Report->IsStale());
 }
 
 QTEST_MAIN(SmokeExhaustWindowFilesTest)

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "reports/report_export.h"
 #include "reports/report_viewer.h"
 #include "shell/main_window.h"
 #include "smoke_exhaust/fire_load_dialog.h"
@@ -158,7 +159,6 @@ void SmokeExhaustWindowTest::newWindowShowsWhatCoreHolds() {
   QCOMPARE(window->Report->RtfBytes(), CoreReport(wizard));
   QVERIFY(window->Report->isReadOnly());
   QCOMPARE(window->Report->lineWrapMode(), QTextEdit::NoWrap);
-  QCOMPARE(window->Report->contextMenuPolicy(), Qt::NoContextMenu);
 
   // The own menu, merged in group 0, with the save commands.
   const QList<MenuEntry> menus = window->OwnMenus();
@@ -706,9 +706,12 @@ void SmokeExhaustWindowTest::reportExportOffersTheProjectName() {
   auto window = NewWindow();
   QVERIFY(window);
   Retype(window->tshRoom->EditProjectName, QStringLiteral("Корпус В"));
+  // The report shown was built before the name was typed.
+  QVERIFY(window->Report->IsStale());
   QString title;
   QString offered;
   {
+    BoxAnswer stale(QStringLiteral("Да"));
     WhenShown<QFileDialog> dialog(
         [&](QFileDialog* d) {
           title = d->windowTitle();
@@ -718,6 +721,8 @@ void SmokeExhaustWindowTest::reportExportOffersTheProjectName() {
         QStringLiteral("ReportSaveDialog"));
     Click(window->bReportToFile);
     QVERIFY(dialog.ran());
+    QCOMPARE(stale.count(), 1);
+    QCOMPARE(stale.text(), StaleReportExportQuestion());
   }
   QCOMPARE(title, QStringLiteral("Сохранить отчет как текстовый файл"));
   QCOMPARE(offered, QStringLiteral("Корпус В"));

@@ -296,9 +296,9 @@ TEST(PdfExport, OnePdfWithThePagesOfTheJpegExport) {
   EXPECT_EQ(PdfPageCount(pdf), pages.PageCount());
   // Text as text: an embedded font, not only pictures.
   EXPECT_TRUE(pdf.contains("/FontFile2") || pdf.contains("/FontFile3"));
-  // 7.5 x 10 inches = 540 x 720 points.
+  // A4 sheets (595 x 842 points), the 7.5 x 10 inch page at true scale on them.
   static const QRegularExpression media_box(
-      QStringLiteral("/MediaBox \\[0 0 540(\\.0*)? 720(\\.0*)?\\]"));
+      QStringLiteral("/MediaBox \\[0 0 595(\\.0*)? 842(\\.0*)?\\]"));
   EXPECT_EQ(QString::fromLatin1(pdf).count(media_box), pages.PageCount());
   // Nothing else was left in the folder.
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
