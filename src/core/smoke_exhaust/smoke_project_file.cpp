@@ -17,20 +17,12 @@
 namespace loris {
 namespace {
 
-// What the code page cannot hold in one text, as the end of a message.
 std::optional<std::string> CodePageProblem(std::string_view text) {
-  const Cp1251Result converted = Utf8ToCp1251(text);
-  if (converted.ok) return std::nullopt;
-  if (converted.bad_character.empty()) {
-    return std::string("содержит недопустимую последовательность байтов");
-  }
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(converted.bad_code_point));
-  return "содержит символ «" + converted.bad_character + "» (" + code +
-         "), который нельзя сохранить в файле проекта (кодовая страница 1251)";
+  return ProjectFileCodePageProblem(text);
 }
 
-constexpr std::string_view kNotSaved = ".\nЗамените его и сохраните проект снова. Проект не сохранен.";
+constexpr std::string_view kNotSaved =
+    ".\nЗамените его и сохраните проект снова. Проект не сохранен.";
 
 }  // namespace
 
@@ -88,8 +80,7 @@ std::optional<std::string> CheckTextsForCodePage(const SmokeProject& project) {
   }
   for (std::size_t i = 0; i < project.Sections.size(); ++i) {
     if (std::optional<std::string> problem = CodePageProblem(project.Sections[i].Storey)) {
-      return "Название участка " + std::to_string(i + 1) + " " + *problem +
-             std::string(kNotSaved);
+      return "Название участка " + std::to_string(i + 1) + " " + *problem + std::string(kNotSaved);
     }
   }
   const std::vector<TFireLoad>& materials = project.FireLoadMaterials.UserMaterials();
