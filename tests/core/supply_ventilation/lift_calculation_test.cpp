@@ -34,7 +34,8 @@ TEST(LiftAbove, DefaultsGiveTheWorkedExample) {
   EXPECT_EQ(Printed(r.Psv), "283.39");
   // The derived values replace their quantities.
   EXPECT_EQ(Printed(wizard.Project().LiftCageKoefXil), "5.10");
-  EXPECT_TRUE(ReportHas(wizard, "= 4,3 + F\\sub lc\\nosupersub  / F\\sub ls\\nosupersub  = \\b 5,10\\b0\\par "));
+  EXPECT_TRUE(ReportHas(
+      wizard, "= 4,3 + F\\sub lc\\nosupersub  / F\\sub ls\\nosupersub  = \\b 5,10\\b0\\par "));
 }
 
 TEST(LiftBelow, DefaultsGiveTheWorkedExample) {
@@ -56,9 +57,10 @@ TEST(LiftAbove, WithoutTheOuterWallThereIsNoWind) {
   EXPECT_EQ(wizard.Project().WindSpeed, 0);
   EXPECT_EQ(r.Wind, 0);
   EXPECT_FALSE(wizard.Enabled(SupplyEdit::kLiftWindSpeed));
-  EXPECT_FALSE(ReportHas(wizard, "(h\\sub (2)\\nosupersub  + 0,5 \\u8729? h\\sub dl\\nosupersub ) "
-                                 "\\u8729? (\\u0961?\\sub l\\nosupersub  - \\u0961?\\sub "
-                                 "r\\nosupersub ) + 0,25"));
+  EXPECT_FALSE(ReportHas(wizard,
+                         "(h\\sub (2)\\nosupersub  + 0,5 \\u8729? h\\sub dl\\nosupersub ) "
+                         "\\u8729? (\\u0961?\\sub l\\nosupersub  - \\u0961?\\sub "
+                         "r\\nosupersub ) + 0,25"));
   EXPECT_FALSE(ReportHas(wizard, "Коэффициенты ветрового напора"));
 }
 
