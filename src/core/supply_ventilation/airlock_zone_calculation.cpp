@@ -188,9 +188,8 @@ void WriteAirlock(RtfDocument& doc, const SupplyProject& p, const AirlockResults
   w.Text("\\par ");
 }
 
-void WriteSafetyZone(RtfDocument& doc, const SupplyProject& p, const ZoneResults& r,
+void WriteSafetyZone(RtfDocument& doc, const SupplyProject& /*project*/, const ZoneResults& r,
                      char separator) {
-  (void)p;
   SupplyLines w(doc, separator);
   w.Value(kTaLine, r.Ta, kKelvinUnit, "\\b0 ");
   w.Value("\\par\\b T\\sub s\\nosupersub\\b0  = t\\sub s\\nosupersub  + 273,15 = \\b ", r.Ts,

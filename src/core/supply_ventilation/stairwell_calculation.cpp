@@ -190,7 +190,7 @@ StairwellOutcome CalcStairwellBelow(const SupplyProject& p) {
 
 namespace {
 
-void WriteAirLines(SupplyLines& w, const StairwellResults& r, bool below, bool wind_line) {
+void WriteAirLines(SupplyLines& w, const StairwellResults& r, bool below) {
   w.Value("\\par\\b T\\sub a\\nosupersub\\b0  = t\\sub a\\nosupersub  + 273,15 = \\b ", r.Ta,
           kKelvinUnit, "\\b0 ");
   w.Value("\\par\\b T\\sub r\\nosupersub\\b0  = t\\sub r\\nosupersub  + 273,15 = \\b ", r.Tr,
@@ -214,7 +214,6 @@ void WriteAirLines(SupplyLines& w, const StairwellResults& r, bool below, bool w
       "\\par Плотность воздуха в лестничной клетке\\par\\b \\u0961?\\sub s\\nosupersub\\b0  = "
       "353 / T\\sub s\\nosupersub  = \\b ",
       r.RhoS, kDensityUnit);
-  (void)wind_line;
 }
 
 void WriteWindLine(SupplyLines& w, const StairwellResults& r) {
@@ -252,7 +251,7 @@ void WriteStairwellAbove(RtfDocument& doc, const SupplyProject& p, const Stairwe
   const std::string i = std::to_string(r.DesignFloor);
   w.Text("\\par\\b Давление воздуха на уровне центра открытого проёма лестничной клетки " + i +
          "-го этажа\\b0\\par ");
-  WriteAirLines(w, r, false, p.WindTaken);
+  WriteAirLines(w, r, false);
   if (p.WindTaken) WriteWindLine(w, r);
   w.Value(
       "\\par Высотная отметка этажа открытого проема\\par\\b h\\sub (i)\\nosupersub\\b0  = "
@@ -376,7 +375,7 @@ void WriteStairwellBelow(RtfDocument& doc, const SupplyProject& p, const Stairwe
   w.Text(
       "\\par\\b Минимально необходимый расход воздуха через открытый проём верхнего "
       "подземного этажа\\b0\\par ");
-  WriteAirLines(w, r, true, true);
+  WriteAirLines(w, r, true);
   w.Text(
       "\\par Расчётное количество лестничных клеток (q = 1 если p = 1, иначе q = p - 1)\\par\\b "
       "q\\b0  = \\b " +

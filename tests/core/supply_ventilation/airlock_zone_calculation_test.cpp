@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "supply_test_support.h"
 
 namespace loris {
@@ -116,6 +122,33 @@ TEST(SafetyZone, BuildingWithoutUndergroundFloorsHasNoNegativeFloors) {
   ASSERT_EQ(r.Stay.size(), 9u);
   EXPECT_EQ(r.Evacuation.back().Floor, 1);
   for (const TPressForFloor& floor : r.Stay) EXPECT_GT(floor.Floor, 0);
+}
+
+// A curtain project keeps the inside temperature through its file: loaded
+// as the file holds it, 16 °C only when the key is missing, and saved as
+// held although its box is disabled and empty.
+TEST(Airlock, CurtainInsideTemperatureTravelsWithTheFile) {
+  const std::string folder = ::testing::TempDir();
+  const std::string path = folder + "/curtain_" +
+                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                           ".isrprj";
+  for (const auto& [lines, rho_r] : std::vector<std::pair<std::string, double>>{
+           {"[Project]\r\nVariant=TAMBOUR\r\n[Terms]\r\nTmbrVariant=7\r\n[Air]\r\nAirTempI=25\r\n",
+            353 / 298.15},
+           {"[Project]\r\nVariant=TAMBOUR\r\n[Terms]\r\nTmbrVariant=7\r\n", 353 / 289.15}}) {
+    { std::ofstream(path, std::ios::binary) << lines; }
+    SupplyWizard wizard(',');
+    wizard.SetText(SupplyEdit::kZoneInsideAirTemp, "40");  // another page's box: not this project's
+    ASSERT_FALSE(wizard.LoadProjectFile(path));
+    ASSERT_FALSE(WalkSupplyToCalculation(wizard).message);
+    EXPECT_DOUBLE_EQ(ResultsOf<AirlockResults>(wizard).RhoR, rho_r);
+    ASSERT_FALSE(wizard.SaveProjectFile(path, "01.01.2024 0:00:00"));
+    SupplyWizard again(',');
+    ASSERT_FALSE(again.LoadProjectFile(path));
+    ASSERT_FALSE(WalkSupplyToCalculation(again).message);
+    EXPECT_DOUBLE_EQ(ResultsOf<AirlockResults>(again).RhoR, rho_r);
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace
