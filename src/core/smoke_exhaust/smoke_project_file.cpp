@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "common/cp1251.h"
 #include "common/field_table.h"
 #include "common/ini_file_error.h"
+#include "common/project_file_name.h"
 #include "common/version.h"
 #include "smoke_exhaust/smoke_fields.h"
 
@@ -120,33 +120,13 @@ std::optional<std::string> SaveSmokeProjectFile(const std::string& path, SmokePr
 // ------------------------------------------------------------ names
 
 std::string WithSmkprjExtension(std::string_view chosen) {
-  const std::size_t slash = chosen.find_last_of("/\\");
-  const std::string_view name = slash == std::string_view::npos ? chosen : chosen.substr(slash + 1);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) {
-    std::string with(chosen);
-    if (!with.empty() && with.back() == '.') with.pop_back();
-    return with + std::string(kSmkprjExtension);
-  }
-  return std::string(chosen);
+  return WithProjectExtension(chosen, kSmkprjExtension);
 }
 
 std::optional<std::string> SuggestedSmkprjFileName(std::string_view project_name) {
-  if (project_name.empty() || project_name.find("..") != std::string_view::npos) {
-    return std::nullopt;
-  }
-  for (char c : project_name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return std::nullopt;
-  }
-  return std::string(project_name) + std::string(kSmkprjExtension);
+  return SuggestedProjectFileName(project_name, kSmkprjExtension);
 }
 
-std::string SmkprjCreatedStamp(const std::tm& t) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d %d:%02d:%02d", t.tm_mday, t.tm_mon + 1,
-                t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
-  return text;
-}
+std::string SmkprjCreatedStamp(const std::tm& t) { return ProjectCreatedStamp(t); }
 
 }  // namespace loris

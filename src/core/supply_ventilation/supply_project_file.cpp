@@ -2,6 +2,7 @@
 
 #include "common/cp1251.h"
 #include "common/field_table.h"
+#include "common/project_file_name.h"
 #include "common/version.h"
 #include "supply_ventilation/supply_fields.h"
 
@@ -90,26 +91,11 @@ std::optional<std::string> CheckSupplyTextsForCodePage(const SupplyProject& proj
 }
 
 std::string WithIsrprjExtension(std::string_view chosen) {
-  const std::size_t slash = chosen.find_last_of("/\\");
-  const std::string_view name = slash == std::string_view::npos ? chosen : chosen.substr(slash + 1);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) {
-    std::string with(chosen);
-    if (!with.empty() && with.back() == '.') with.pop_back();
-    return with + std::string(kIsrprjExtension);
-  }
-  return std::string(chosen);
+  return WithProjectExtension(chosen, kIsrprjExtension);
 }
 
 std::optional<std::string> SuggestedIsrprjFileName(std::string_view project_name) {
-  if (project_name.empty() || project_name.find("..") != std::string_view::npos) {
-    return std::nullopt;
-  }
-  for (char c : project_name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return std::nullopt;
-  }
-  return std::string(project_name) + std::string(kIsrprjExtension);
+  return SuggestedProjectFileName(project_name, kIsrprjExtension);
 }
 
 }  // namespace loris
