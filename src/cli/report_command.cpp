@@ -10,6 +10,7 @@
 #include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_json.h"
 #include "smoke_exhaust/smoke_wizard.h"
+#include "supply_report.h"
 
 namespace loris::cli {
 namespace {
@@ -80,8 +81,9 @@ void PrintReportUsage(std::FILE* out) {
   std::fprintf(out,
                "  report PROJECT [--separator , | .] [--rtf OUT.rtf] [--jpeg BASE]\n"
                "                 [--pdf OUT.pdf] [--json OUT.json | --json -]\n"
-               "      Loads a smoke exhaust project (.smkprj) and walks its wizard as the\n"
-               "      window does: \"Далее\" on pages 1 to 3, then \"Расчет\" on page 4.\n"
+               "      Loads a smoke exhaust project (.smkprj) or a supply ventilation project\n"
+               "      (.isrprj) and walks its wizard as the window does: \"Далее\" on every\n"
+               "      page, then \"Расчет\" on the last one.\n"
                "      --separator  decimal separator of the edits and the report (default \",\")\n"
                "      --rtf        the report as RTF (code page 1251)\n"
                "      --jpeg       the report as page pictures BASE_1.jpg, BASE_2.jpg, ...\n"
@@ -97,10 +99,8 @@ int RunReportCommand(int argc, char** argv) {
   const std::optional<ReportOptions> options = ParseOptions(argc, argv);
   if (!options) return kExitUsageOrFile;
   if (EndsWith(options->project, ".isrprj")) {
-    std::fprintf(stderr,
-                 "loris-smoke-cli report: supply ventilation projects (.isrprj) are not "
-                 "supported yet\n");
-    return kExitUsageOrFile;
+    return RunSupplyReport(options->project, options->separator,
+                           ReportOutputs{options->rtf, options->json, options->pages});
   }
 
   SmokeWizard wizard(options->separator);

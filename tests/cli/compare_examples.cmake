@@ -1,5 +1,10 @@
 # Runs the example generator TOOL into OUT_DIR and checks that every file it
-# writes is byte for byte the one kept in EXAMPLES_DIR.
+# writes is byte for byte the one kept in EXAMPLES_DIR. PATTERN names the
+# files compared (the smoke exhaust projects when not given).
+if(NOT PATTERN)
+  set(PATTERN "*.smkprj")
+endif()
+get_filename_component(tool_name "${TOOL}" NAME)
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")
 execute_process(COMMAND ${TOOL} ${OUT_DIR} RESULT_VARIABLE status OUTPUT_VARIABLE out
@@ -7,8 +12,8 @@ execute_process(COMMAND ${TOOL} ${OUT_DIR} RESULT_VARIABLE status OUTPUT_VARIABL
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the generator failed (${status})\n${out}${err}")
 endif()
-file(GLOB written RELATIVE "${OUT_DIR}" "${OUT_DIR}/*.smkprj")
-file(GLOB kept RELATIVE "${EXAMPLES_DIR}" "${EXAMPLES_DIR}/*.smkprj")
+file(GLOB written RELATIVE "${OUT_DIR}" "${OUT_DIR}/${PATTERN}")
+file(GLOB kept RELATIVE "${EXAMPLES_DIR}" "${EXAMPLES_DIR}/${PATTERN}")
 if(NOT written STREQUAL kept)
   message(FATAL_ERROR "the generator writes [${written}], the folder holds [${kept}]")
 endif()
@@ -17,6 +22,6 @@ foreach(name IN LISTS written)
   file(READ "${EXAMPLES_DIR}/${name}" stored HEX)
   if(NOT fresh STREQUAL stored)
     message(FATAL_ERROR "${name} differs from what the generator writes now: run\n"
-                        "  make_smoke_examples ${EXAMPLES_DIR}")
+                        "  ${tool_name} ${EXAMPLES_DIR}")
   endif()
 endforeach()

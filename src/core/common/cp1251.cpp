@@ -1,6 +1,7 @@
 #include "common/cp1251.h"
 
 #include <array>
+#include <cstdio>
 
 namespace loris {
 
@@ -162,6 +163,18 @@ void AppendUtf8(std::string& out, char32_t code_point) {
     out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
   }
+}
+
+std::optional<std::string> ProjectFileCodePageProblem(std::string_view utf8) {
+  const Cp1251Result converted = Utf8ToCp1251(utf8);
+  if (converted.ok) return std::nullopt;
+  if (converted.bad_character.empty()) {
+    return std::string("содержит недопустимую последовательность байтов");
+  }
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(converted.bad_code_point));
+  return "содержит символ «" + converted.bad_character + "» (" + code +
+         "), который нельзя сохранить в файле проекта (кодовая страница 1251)";
 }
 
 }  // namespace loris

@@ -20,7 +20,7 @@ char32_t Cp1251ToCodePoint(unsigned char byte);
 std::string Cp1251ToUtf8(std::string_view bytes);
 
 struct Cp1251Result {
-  std::string bytes;             // the converted text, complete when ok
+  std::string bytes;  // the converted text, complete when ok
   bool ok = true;
   std::size_t error_offset = 0;  // byte offset in the UTF-8 input of the first bad character
   char32_t bad_code_point = 0;   // the character the code page cannot hold (0 for invalid UTF-8)
@@ -32,6 +32,11 @@ struct Cp1251Result {
 // text with a message naming the character or escapes it itself; nothing is
 // silently replaced by "?".
 Cp1251Result Utf8ToCp1251(std::string_view utf8);
+
+// Why a text the user typed cannot be saved in a code page 1251 file, as the
+// end of a sentence that names the text ("содержит символ «…» (U+…), который
+// нельзя сохранить в файле проекта (кодовая страница 1251)"); none when it can.
+std::optional<std::string> ProjectFileCodePageProblem(std::string_view utf8);
 
 // Decodes one UTF-8 code point at `pos`, advancing `pos`; nullopt on invalid
 // UTF-8 (then `pos` is left unchanged): a stray continuation byte, a

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -32,8 +33,9 @@ namespace loris {
 
 // How a real value is held, typed and saved.
 enum class FieldUnit {
-  kPlain,   // as it is everywhere
-  kKelvin,  // held in kelvin (JSON too), typed and saved in °C
+  kPlain,      // as it is everywhere
+  kKelvin,     // held in kelvin (JSON too), typed and saved in °C
+  kMagnitude,  // a typed value is held as its absolute value (a depth typed with a minus)
 };
 
 // A choice whose code in the file differs from the value the project holds.
@@ -65,17 +67,22 @@ struct Field {
   bool (*json_when)(const P&) = nullptr;  // nullptr: always in the JSON
 };
 
+// The quantity an input box shows and fills: a real, or a 32-bit integer
+// (counts and floor numbers, typed through FilterDigits or FilterInteger).
+template <class P>
+using BoxMember = std::variant<double P::*, std::int32_t P::*>;
+
 // An input box of a wizard page.
 template <class P, class Edit, class Choices>
 struct FieldBox {
   Edit edit;
-  double P::*member;
+  BoxMember<P> member;
   FieldUnit unit = FieldUnit::kPlain;
   BoxFilter filter = BoxFilter::kDecimal;
-  int view = 0;                                           // the page view that shows it
-  bool (*read_when)(const Choices&) = nullptr;            // nullptr: whenever its page is read
-  bool (*saved_when)(const Choices&) = nullptr;           // nullptr: always taken on save
-  bool saved = true;                                      // false: the field is not saved
+  int view = 0;                                  // the page view that shows it
+  bool (*read_when)(const Choices&) = nullptr;   // nullptr: whenever its page is read
+  bool (*saved_when)(const Choices&) = nullptr;  // nullptr: always taken on save
+  bool saved = true;                             // false: the field is not saved
 };
 
 // ------------------------------------------------------------ values
@@ -85,7 +92,26 @@ inline double FileValueOf(double held, FieldUnit unit) {
 }
 
 inline double HeldValueOf(double typed_or_saved, FieldUnit unit) {
+  if (unit == FieldUnit::kMagnitude) return typed_or_saved < 0 ? -typed_or_saved : typed_or_saved;
   return unit == FieldUnit::kKelvin ? KelvinFromCelsius(typed_or_saved) : typed_or_saved;
+}
+
+// The value a box member holds, as a double.
+template <class P>
+double BoxMemberValue(const P& project, const BoxMember<P>& member) {
+  if (const auto* real = std::get_if<double P::*>(&member)) return project.*(*real);
+  return static_cast<double>(project.*std::get<std::int32_t P::*>(member));
+}
+
+// Stores a held value into a box member. An integer box reads through a
+// filter that leaves only integers in the 32-bit range, so the cast is exact.
+template <class P>
+void StoreBoxMember(P& project, const BoxMember<P>& member, double held) {
+  if (const auto* real = std::get_if<double P::*>(&member)) {
+    project.*(*real) = held;
+  } else {
+    project.*std::get<std::int32_t P::*>(member) = static_cast<std::int32_t>(held);
+  }
 }
 
 // ------------------------------------------------------------ project file
@@ -104,8 +130,7 @@ inline double ReadNumberKey(const IniFile& ini, std::string_view section, std::s
 }
 
 inline std::int32_t ReadIntegerKey(const IniFile& ini, std::string_view section,
-                                   std::string_view key, std::int32_t fallback,
-                                   LoadNotes& notes) {
+                                   std::string_view key, std::int32_t fallback, LoadNotes& notes) {
   if (!ini.HasKey(section, key)) return fallback;
   notes.found_project_key = true;
   const std::string text = ini.ReadString(section, key, "");
@@ -121,11 +146,12 @@ inline std::string ReadTextKey(const IniFile& ini, std::string_view section, std
   return ini.ReadString(section, key, fallback);
 }
 
-// Reads every field from `ini` into `project`, which holds the defaults.
+// Reads every field from `ini` into `project`; a key that is present but
+// holds no readable value takes its value from `defaults`. A missing key
+// leaves the project's value as it is.
 template <class P>
-void ReadFields(std::span<const Field<P>> fields, P& project, const IniFile& ini,
-                LoadNotes& notes) {
-  const P defaults{};
+void ReadFields(std::span<const Field<P>> fields, P& project, const IniFile& ini, LoadNotes& notes,
+                const P& defaults) {
   for (const Field<P>& f : fields) {
     if (const auto* block = std::get_if<FieldBlock<P>>(&f.member)) {
       block->read(project, ini, notes);
@@ -164,6 +190,30 @@ void ReadFields(std::span<const Field<P>> fields, P& project, const IniFile& ini
       project.*(*string) = text;
     }
   }
+}
+
+// Sets every field that a file stores to its value in `defaults`: a file
+// that lacks a key then leaves the default, not the value held before.
+template <class P>
+void ResetFields(std::span<const Field<P>> fields, P& project, const P& defaults) {
+  for (const Field<P>& f : fields) {
+    if (f.section.empty()) continue;
+    std::visit(
+        [&](const auto& member) {
+          using M = std::decay_t<decltype(member)>;
+          if constexpr (!std::is_same_v<M, CodedField<P>> && !std::is_same_v<M, FieldBlock<P>>) {
+            project.*member = defaults.*member;
+          }
+        },
+        f.member);
+  }
+}
+
+// Reads every field from `ini` into `project`, which holds the defaults.
+template <class P>
+void ReadFields(std::span<const Field<P>> fields, P& project, const IniFile& ini,
+                LoadNotes& notes) {
+  ReadFields(fields, project, ini, notes, P{});
 }
 
 // Writes the fields section by section in the order of `layout`: the order of
@@ -224,7 +274,7 @@ void WriteFieldsJson(std::span<const Field<P>> fields, const P& project, JsonWri
 // notation, temperatures in °C.
 template <class P, class Edit, class Choices>
 std::string BoxText(const FieldBox<P, Edit, Choices>& box, const P& project, char separator) {
-  return FormatEditNumber(FileValueOf(project.*box.member, box.unit), separator);
+  return FormatEditNumber(FileValueOf(BoxMemberValue(project, box.member), box.unit), separator);
 }
 
 // Fills every box from its field: after creation and after loading.
@@ -239,23 +289,23 @@ void ShowFieldsInBoxes(std::span<const FieldBox<P, Edit, Choices>> boxes, const 
 template <class P>
 class BoxValues {
  public:
-  void Add(double P::*member, double typed, FieldUnit unit) {
+  void Add(BoxMember<P> member, double typed, FieldUnit unit) {
     values_.push_back({member, typed, HeldValueOf(typed, unit)});
   }
   void TakeInto(P& project) const {
-    for (const Value& value : values_) project.*value.member = value.held;
+    for (const Value& value : values_) StoreBoxMember(project, value.member, value.held);
   }
   // The value as typed (°C for a temperature), for the report lines.
   double Typed(double P::*member) const {
     for (const Value& value : values_) {
-      if (value.member == member) return value.typed;
+      if (value.member == BoxMember<P>(member)) return value.typed;
     }
     return 0;
   }
 
  private:
   struct Value {
-    double P::*member;
+    BoxMember<P> member;
     double typed;
     double held;
   };
@@ -285,7 +335,8 @@ std::optional<Message> TakeBoxesForSave(std::span<const FieldBox<P, Edit, Choice
   for (const auto& box : boxes) {
     if (!box.saved) continue;
     if (box.saved_when != nullptr && !box.saved_when(choices)) continue;
-    project.*box.member = HeldValueOf(reader.Read(texts[box.edit], box.filter), box.unit);
+    StoreBoxMember(project, box.member,
+                   HeldValueOf(reader.Read(texts[box.edit], box.filter), box.unit));
   }
   return reader.Failure();
 }

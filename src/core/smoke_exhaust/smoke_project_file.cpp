@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,26 +10,19 @@
 #include "common/cp1251.h"
 #include "common/field_table.h"
 #include "common/ini_file_error.h"
+#include "common/project_file_name.h"
 #include "common/version.h"
 #include "smoke_exhaust/smoke_fields.h"
 
 namespace loris {
 namespace {
 
-// What the code page cannot hold in one text, as the end of a message.
 std::optional<std::string> CodePageProblem(std::string_view text) {
-  const Cp1251Result converted = Utf8ToCp1251(text);
-  if (converted.ok) return std::nullopt;
-  if (converted.bad_character.empty()) {
-    return std::string("содержит недопустимую последовательность байтов");
-  }
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(converted.bad_code_point));
-  return "содержит символ «" + converted.bad_character + "» (" + code +
-         "), который нельзя сохранить в файле проекта (кодовая страница 1251)";
+  return ProjectFileCodePageProblem(text);
 }
 
-constexpr std::string_view kNotSaved = ".\nЗамените его и сохраните проект снова. Проект не сохранен.";
+constexpr std::string_view kNotSaved =
+    ".\nЗамените его и сохраните проект снова. Проект не сохранен.";
 
 }  // namespace
 
@@ -88,8 +80,7 @@ std::optional<std::string> CheckTextsForCodePage(const SmokeProject& project) {
   }
   for (std::size_t i = 0; i < project.Sections.size(); ++i) {
     if (std::optional<std::string> problem = CodePageProblem(project.Sections[i].Storey)) {
-      return "Название участка " + std::to_string(i + 1) + " " + *problem +
-             std::string(kNotSaved);
+      return "Название участка " + std::to_string(i + 1) + " " + *problem + std::string(kNotSaved);
     }
   }
   const std::vector<TFireLoad>& materials = project.FireLoadMaterials.UserMaterials();
@@ -129,33 +120,13 @@ std::optional<std::string> SaveSmokeProjectFile(const std::string& path, SmokePr
 // ------------------------------------------------------------ names
 
 std::string WithSmkprjExtension(std::string_view chosen) {
-  const std::size_t slash = chosen.find_last_of("/\\");
-  const std::string_view name = slash == std::string_view::npos ? chosen : chosen.substr(slash + 1);
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) {
-    std::string with(chosen);
-    if (!with.empty() && with.back() == '.') with.pop_back();
-    return with + std::string(kSmkprjExtension);
-  }
-  return std::string(chosen);
+  return WithProjectExtension(chosen, kSmkprjExtension);
 }
 
 std::optional<std::string> SuggestedSmkprjFileName(std::string_view project_name) {
-  if (project_name.empty() || project_name.find("..") != std::string_view::npos) {
-    return std::nullopt;
-  }
-  for (char c : project_name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return std::nullopt;
-  }
-  return std::string(project_name) + std::string(kSmkprjExtension);
+  return SuggestedProjectFileName(project_name, kSmkprjExtension);
 }
 
-std::string SmkprjCreatedStamp(const std::tm& t) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d %d:%02d:%02d", t.tm_mday, t.tm_mon + 1,
-                t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
-  return text;
-}
+std::string SmkprjCreatedStamp(const std::tm& t) { return ProjectCreatedStamp(t); }
 
 }  // namespace loris

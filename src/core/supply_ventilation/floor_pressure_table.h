@@ -1,0 +1,27 @@
+#pragma once
+// The pressure of a protected space and the fan pressure floor by floor over
+// the whole building, and its bordered report table.
+#include <cstdint>
+#include <vector>
+
+#include "reports/rtf_document.h"
+#include "supply_ventilation/supply_project.h"
+
+namespace loris {
+
+struct TPressForFloor {
+  std::int32_t Floor = 0;  // 1..N above ground, −1..−Nпэ below
+  double Pr = 0;           // Pa, in the protected space
+  double Psv = 0;          // Pa, of the fan for that floor
+};
+using TArrayPressForFloors = std::vector<TPressForFloor>;
+
+// The records for the air density `rho` and the door height `door_height`,
+// above-ground floors from the top down, then the underground ones from −1.
+TArrayPressForFloors FloorPressures(const SupplyProject& project, double rho, double rho_r,
+                                    double door_height);
+
+// The table with its bold header row, through RTFAddTable.
+void WriteFloorPressureTable(RtfDocument& doc, const TArrayPressForFloors& floors, char separator);
+
+}  // namespace loris
