@@ -43,7 +43,7 @@ std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutp
   QTextDocument document;
   QString error;
   if (!ReadRtf(QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())), &document, &error)) {
-    return "the report is not readable as rich text: " + error.toStdString();
+    return "отчет не читается как RTF: " + error.toStdString();
   }
   // Laid out once for both outputs, so their pages break alike.
   const ReportPaginator pages(document);

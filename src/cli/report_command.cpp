@@ -34,7 +34,7 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
     const std::string_view arg = argv[i];
     const auto value = [&](std::optional<std::string>& target) {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "loris-smoke-cli report: %s needs a value\n", argv[i]);
+        std::fprintf(stderr, "loris-smoke-cli report: после %s нужно значение\n", argv[i]);
         return false;
       }
       target = argv[++i];
@@ -44,7 +44,7 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
       std::optional<std::string> separator;
       if (!value(separator)) return std::nullopt;
       if (*separator != "," && *separator != ".") {
-        std::fprintf(stderr, "loris-smoke-cli report: --separator takes \",\" or \".\"\n");
+        std::fprintf(stderr, "loris-smoke-cli report: --separator принимает \",\" или \".\"\n");
         return std::nullopt;
       }
       options.separator = (*separator)[0];
@@ -57,10 +57,11 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
     } else if (arg == "--pdf") {
       if (!value(options.pages.pdf_path)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "loris-smoke-cli report: unknown option \"%s\" (see --help)\n", argv[i]);
+      std::fprintf(stderr, "loris-smoke-cli report: неизвестный параметр \"%s\" (см. --help)\n",
+                   argv[i]);
       return std::nullopt;
     } else if (have_project) {
-      std::fprintf(stderr, "loris-smoke-cli report: more than one project given\n");
+      std::fprintf(stderr, "loris-smoke-cli report: задано больше одного проекта\n");
       return std::nullopt;
     } else {
       options.project = arg;
@@ -68,7 +69,7 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
     }
   }
   if (!have_project) {
-    std::fprintf(stderr, "loris-smoke-cli report: no project file given (see --help)\n");
+    std::fprintf(stderr, "loris-smoke-cli report: не задан файл проекта (см. --help)\n");
     return std::nullopt;
   }
   return options;
@@ -80,17 +81,18 @@ void PrintReportUsage(std::FILE* out) {
   std::fprintf(out,
                "  report PROJECT [--separator , | .] [--rtf OUT.rtf] [--jpeg BASE]\n"
                "                 [--pdf OUT.pdf] [--json OUT.json | --json -]\n"
-               "      Loads a smoke exhaust project (.smkprj) and walks its wizard as the\n"
-               "      window does: \"Далее\" on pages 1 to 3, then \"Расчет\" on page 4.\n"
-               "      --separator  decimal separator of the edits and the report (default \",\")\n"
-               "      --rtf        the report as RTF (code page 1251)\n"
-               "      --jpeg       the report as page pictures BASE_1.jpg, BASE_2.jpg, ...\n"
-               "      --pdf        the report as one PDF\n"
-               "      --json       inputs, derived values, results, message and page as JSON\n"
-               "                   (\"-\" for standard output)\n"
-               "      When a page stops with a message, the message goes to standard error,\n"
-               "      the outputs asked for are still written as they stand, and the exit\n"
-               "      status is 3.\n");
+               "      Загружает проект дымоудаления (.smkprj) и проходит мастер, как окно:\n"
+               "      \"Далее\" на страницах 1-3, затем \"Расчет\" на странице 4.\n"
+               "      --separator  десятичный разделитель полей и отчета (по умолчанию \",\")\n"
+               "      --rtf        отчет в формате RTF (кодовая страница 1251)\n"
+               "      --jpeg       отчет рисунками страниц BASE_1.jpg, BASE_2.jpg, ...\n"
+               "      --pdf        отчет одним файлом PDF\n"
+               "      --json       исходные данные, промежуточные значения, результаты,\n"
+               "                   сообщение и страница в формате JSON (\"-\" - в стандартный\n"
+               "                   вывод)\n"
+               "      Если страница останавливается с сообщением, оно выводится в стандартный\n"
+               "      поток ошибок, заказанные файлы все равно записываются в том виде, в\n"
+               "      каком отчет остался, и код завершения 3.\n");
 }
 
 int RunReportCommand(int argc, char** argv) {
@@ -98,8 +100,8 @@ int RunReportCommand(int argc, char** argv) {
   if (!options) return kExitUsageOrFile;
   if (EndsWith(options->project, ".isrprj")) {
     std::fprintf(stderr,
-                 "loris-smoke-cli report: supply ventilation projects (.isrprj) are not "
-                 "supported yet\n");
+                 "loris-smoke-cli report: проекты приточной вентиляции (.isrprj) пока не "
+                 "поддерживаются\n");
     return kExitUsageOrFile;
   }
 
