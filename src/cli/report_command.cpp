@@ -9,6 +9,7 @@
 #include "page_output.h"
 #include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_json.h"
+#include "smoke_exhaust/smoke_summary.h"
 #include "smoke_exhaust/smoke_wizard.h"
 
 namespace loris::cli {
@@ -75,6 +76,17 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
   return options;
 }
 
+// Without any output file a person at a terminal gets the outcome in a few
+// lines instead of nothing.
+bool AsksForNoOutput(const ReportOptions& options) {
+  return !options.rtf && !options.json && !options.pages.jpeg_base && !options.pages.pdf_path;
+}
+
+void PrintSummary(const SmokeWizard& wizard, const SmokeWalkResult& walk) {
+  std::fputs(SmokeSummaryText(wizard, walk).c_str(), stdout);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 void PrintReportUsage(std::FILE* out) {
@@ -90,6 +102,9 @@ void PrintReportUsage(std::FILE* out) {
                "      --json       исходные данные, промежуточные значения, результаты,\n"
                "                   сообщение и страница в формате JSON (\"-\" - в стандартный\n"
                "                   вывод)\n"
+               "      Без --rtf, --jpeg, --pdf и --json печатает краткую сводку: проект,\n"
+               "      вариант и либо сообщение, на котором остановился мастер, либо\n"
+               "      удаляемые продукты горения и данные для подбора вентилятора.\n"
                "      Если страница останавливается с сообщением, оно выводится в стандартный\n"
                "      поток ошибок, заказанные файлы все равно записываются в том виде, в\n"
                "      каком отчет остался, и код завершения 3.\n");
@@ -129,6 +144,7 @@ int RunReportCommand(int argc, char** argv) {
         WriteOutputFile(*options->json, SmokeReportJson(wizard, walk.message, walk.stopped_page)));
   }
   report_failure(WriteReportPages(rtf, options->pages));
+  if (AsksForNoOutput(*options)) PrintSummary(wizard, walk);
 
   if (walk.message) std::fprintf(stderr, "%s\n", walk.message->text.c_str());
   if (!written) return kExitUsageOrFile;
