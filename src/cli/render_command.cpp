@@ -14,7 +14,7 @@ void PrintRenderUsage(std::FILE* out) {
                "  render IN.rtf [--jpeg BASE] [--pdf OUT.pdf]\n"
                "      Раскладывает файл RTF по страницам отчета (7,5 x 10 дюймов, бланк,\n"
                "      номера страниц) и записывает их рисунками BASE_1.jpg, BASE_2.jpg, ...\n"
-               "      и/или одним PDF.\n"
+               "      (окончание \".jpg\" в BASE отбрасывается, как в окне) и/или одним PDF.\n"
                "      Нужен хотя бы один из параметров --jpeg и --pdf.\n");
 }
 
@@ -39,6 +39,11 @@ int RunRenderCommand(int argc, char** argv) {
   if (input.empty() || (!outputs.jpeg_base && !outputs.pdf_path)) {
     std::fprintf(stderr, "Использование:\n");
     PrintRenderUsage(stderr);
+    return kExitUsageOrFile;
+  }
+
+  if (const std::optional<std::string> problem = PageOutputsProblem(outputs)) {
+    std::fprintf(stderr, "loris-smoke-cli render: %s\n", problem->c_str());
     return kExitUsageOrFile;
   }
 

@@ -97,7 +97,8 @@ void PrintReportUsage(std::FILE* out) {
                "      \"Далее\" на страницах 1-3, затем \"Расчет\" на странице 4.\n"
                "      --separator  десятичный разделитель полей и отчета (по умолчанию \",\")\n"
                "      --rtf        отчет в формате RTF (кодовая страница 1251)\n"
-               "      --jpeg       отчет рисунками страниц BASE_1.jpg, BASE_2.jpg, ...\n"
+               "      --jpeg       отчет рисунками страниц BASE_1.jpg, BASE_2.jpg, ...;\n"
+               "                   окончание \".jpg\" в BASE отбрасывается, как в окне\n"
                "      --pdf        отчет одним файлом PDF\n"
                "      --json       исходные данные, промежуточные значения, результаты,\n"
                "                   сообщение и страница в формате JSON (\"-\" - в стандартный\n"
@@ -113,6 +114,10 @@ void PrintReportUsage(std::FILE* out) {
 int RunReportCommand(int argc, char** argv) {
   const std::optional<ReportOptions> options = ParseOptions(argc, argv);
   if (!options) return kExitUsageOrFile;
+  if (const std::optional<std::string> problem = PageOutputsProblem(options->pages)) {
+    std::fprintf(stderr, "loris-smoke-cli report: %s\n", problem->c_str());
+    return kExitUsageOrFile;
+  }
   if (EndsWith(options->project, ".isrprj")) {
     std::fprintf(stderr,
                  "loris-smoke-cli report: проекты приточной вентиляции (.isrprj) пока не "
