@@ -14,16 +14,17 @@ namespace loris::cli {
 void PrintCatalogueUsage(std::FILE* out) {
   std::fprintf(out,
                "  catalogue import PARADOX.db [--catalogue CATALOGUE]\n"
-               "      Adds the rows of an original Paradox catalogue table to the fan\n"
-               "      catalogue (default: lorispodbor.sqlite in the folder named by\n"
-               "      LORISPODBOR, else the program's data folder; created when missing).\n"
-               "      Every row needs 4 to 20 characteristic points with ascending flows;\n"
-               "      when any row is rejected, each is named and nothing is imported.\n");
+               "      Добавляет строки исходной таблицы каталога Paradox в каталог\n"
+               "      вентиляторов (по умолчанию lorispodbor.sqlite в папке из LORISPODBOR,\n"
+               "      иначе в папке данных программы; создается, если его нет).\n"
+               "      В каждой строке нужно от 4 до 20 точек характеристики с возрастающими\n"
+               "      расходами; если отвергнута хоть одна строка, каждая такая строка\n"
+               "      названа и ничего не импортируется.\n");
 }
 
 int RunCatalogueCommand(int argc, char** argv) {
   if (argc < 1 || std::string_view(argv[0]) != "import") {
-    std::fprintf(stderr, "loris-smoke-cli catalogue: expected \"import\" (see --help)\n");
+    std::fprintf(stderr, "loris-smoke-cli catalogue: ожидается \"import\" (см. --help)\n");
     return kExitUsageOrFile;
   }
   std::optional<std::string> table, target;
@@ -31,22 +32,23 @@ int RunCatalogueCommand(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--catalogue") {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "loris-smoke-cli catalogue: --catalogue needs a value\n");
+        std::fprintf(stderr, "loris-smoke-cli catalogue: после --catalogue нужно значение\n");
         return kExitUsageOrFile;
       }
       target = argv[++i];
     } else if (arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "loris-smoke-cli catalogue: unknown option \"%s\"\n", argv[i]);
+      std::fprintf(stderr, "loris-smoke-cli catalogue: неизвестный параметр \"%s\" (см. --help)\n",
+                   argv[i]);
       return kExitUsageOrFile;
     } else if (table) {
-      std::fprintf(stderr, "loris-smoke-cli catalogue: more than one table given\n");
+      std::fprintf(stderr, "loris-smoke-cli catalogue: задано больше одной таблицы\n");
       return kExitUsageOrFile;
     } else {
       table = argv[i];
     }
   }
   if (!table) {
-    std::fprintf(stderr, "loris-smoke-cli catalogue: no Paradox table given\n");
+    std::fprintf(stderr, "loris-smoke-cli catalogue: не задана таблица Paradox (см. --help)\n");
     return kExitUsageOrFile;
   }
   const std::filesystem::path out =
@@ -57,12 +59,12 @@ int RunCatalogueCommand(int argc, char** argv) {
     std::fprintf(stderr, "loris-smoke-cli catalogue: %s\n", result.error.c_str());
   if (!result.Ok()) {
     if (result.error.empty()) {
-      std::fprintf(stderr, "loris-smoke-cli catalogue: nothing imported into \"%s\"\n",
+      std::fprintf(stderr, "loris-smoke-cli catalogue: в \"%s\" ничего не импортировано\n",
                    out.string().c_str());
     }
     return kExitUsageOrFile;
   }
-  std::printf("%d rows imported into \"%s\"\n", result.imported, out.string().c_str());
+  std::printf("Импортировано строк: %d (в \"%s\")\n", result.imported, out.string().c_str());
   return kExitSuccess;
 }
 

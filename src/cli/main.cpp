@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue_command.h"
+#include "command_help.h"
 #include "common/file_errors.h"
 #include "common/version.h"
 #include "render_command.h"
@@ -15,23 +16,25 @@ namespace {
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "Usage: loris-smoke-cli COMMAND [OPTIONS]\n"
+               "Использование: loris-smoke-cli КОМАНДА [ПАРАМЕТРЫ]\n"
                "\n"
-               "ЛОРИС-Дым without windows: calculations of smoke ventilation for batch runs\n"
-               "and scripts. Outputs are UTF-8.\n"
+               "ЛОРИС-Дым без окон: расчеты противодымной вентиляции для пакетной\n"
+               "обработки и сценариев. Весь вывод в кодировке UTF-8.\n"
                "\n"
-               "Options:\n"
-               "  --help       show this text and exit\n"
-               "  --version    show the program version and exit\n"
+               "Параметры:\n"
+               "  --help, -h   показать эту справку и выйти\n"
+               "  --version    показать версию программы и выйти\n"
                "\n"
-               "Commands:\n");
+               "Команды:\n");
   loris::cli::PrintReportUsage(out);
   loris::cli::PrintRenderUsage(out);
   loris::cli::PrintSelectUsage(out);
   loris::cli::PrintCatalogueUsage(out);
   std::fprintf(out,
                "\n"
-               "Exit status: 0 success, 1 usage or file error, 3 a validation message.\n");
+               "Справка по одной команде: loris-smoke-cli КОМАНДА --help\n"
+               "Код завершения: 0 успех, 1 ошибка вызова или файла, 3 сообщение проверки\n"
+               "исходных данных.\n");
 }
 
 int RunCommand(int argc, char** argv) {
@@ -48,11 +51,26 @@ int RunCommand(int argc, char** argv) {
     std::printf("loris-smoke-cli %s\n", loris::kProgramVersion);
     return loris::cli::kExitSuccess;
   }
-  if (command == "report") return loris::cli::RunReportCommand(argc - 2, argv + 2);
-  if (command == "render") return loris::cli::RunRenderCommand(argc - 2, argv + 2);
-  if (command == "select") return loris::cli::RunSelectCommand(argc - 2, argv + 2);
-  if (command == "catalogue") return loris::cli::RunCatalogueCommand(argc - 2, argv + 2);
-  std::fprintf(stderr, "loris-smoke-cli: unknown command \"%s\" (see --help)\n", command.c_str());
+  struct Command {
+    const char* name;
+    int (*run)(int, char**);
+    void (*print_usage)(std::FILE*);
+  };
+  static constexpr Command kCommands[] = {
+      {"report", loris::cli::RunReportCommand, loris::cli::PrintReportUsage},
+      {"render", loris::cli::RunRenderCommand, loris::cli::PrintRenderUsage},
+      {"select", loris::cli::RunSelectCommand, loris::cli::PrintSelectUsage},
+      {"catalogue", loris::cli::RunCatalogueCommand, loris::cli::PrintCatalogueUsage},
+  };
+  for (const Command& c : kCommands) {
+    if (command != c.name) continue;
+    if (loris::cli::AsksForHelp(argc - 2, argv + 2)) {
+      return loris::cli::PrintCommandHelp(c.print_usage);
+    }
+    return c.run(argc - 2, argv + 2);
+  }
+  std::fprintf(stderr, "loris-smoke-cli: неизвестная команда \"%s\" (см. --help)\n",
+               command.c_str());
   return loris::cli::kExitUsageOrFile;
 }
 

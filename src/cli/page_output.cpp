@@ -6,7 +6,9 @@
 #include <QTextDocument>
 #include <QtGlobal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "reports/page_export.h"
 #include "reports/page_render.h"
@@ -23,7 +25,25 @@ void QuietMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
   }
 }
 
+// The name the window's save dialog would have returned for the base.
+QString ChosenJpegName(const std::string& base) {
+  const QString name = QString::fromStdString(base);
+  if (name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) return name;
+  return name + QLatin1String(".jpg");
+}
+
 }  // namespace
+
+std::optional<std::string> PageOutputsProblem(const PageOutputs& outputs) {
+  if (!outputs.jpeg_base) return std::nullopt;
+  const std::string& base = *outputs.jpeg_base;
+  const bool slash = !base.empty() && base.back() == '/';
+  std::error_code error;
+  if (!slash && !std::filesystem::is_directory(base, error)) return std::nullopt;
+  const std::string example = base + (slash ? "" : "/") + "Отчет.jpg";
+  return "--jpeg \"" + base + "\": это каталог, а не имя файлов страниц; укажите, например, \"" +
+         example + "\"";
+}
 
 std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs) {
   if (!outputs.jpeg_base && !outputs.pdf_path) return std::nullopt;
@@ -43,15 +63,12 @@ std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutp
   QTextDocument document;
   QString error;
   if (!ReadRtf(QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())), &document, &error)) {
-    return "the report is not readable as rich text: " + error.toStdString();
+    return "отчет не читается как RTF: " + error.toStdString();
   }
   // Laid out once for both outputs, so their pages break alike.
   const ReportPaginator pages(document);
   if (outputs.jpeg_base) {
-    // The export takes the name of a file and removes its extension; the base
-    // given here is the name without one.
-    const ExportResult result =
-        RTFExportPages(pages, QString::fromStdString(*outputs.jpeg_base) + ".jpg");
+    const ExportResult result = RTFExportPages(pages, ChosenJpegName(*outputs.jpeg_base));
     if (!result.ok()) return result.error.toStdString();
   }
   if (outputs.pdf_path) {

@@ -9,9 +9,17 @@
 namespace loris::cli {
 
 struct PageOutputs {
-  std::optional<std::string> jpeg_base;  // pages BASE_1.jpg, BASE_2.jpg, ...
+  // Pages BASE_1.jpg, BASE_2.jpg, ...; a ".jpg" at the end of the base (in
+  // any case) is the extension of the name chosen, as in the window's save
+  // dialog, and does not repeat: "hall.jpg" gives hall_1.jpg.
+  std::optional<std::string> jpeg_base;
   std::optional<std::string> pdf_path;
 };
+
+// Why the page files cannot be named from the base given, before anything is
+// written: a base that is a folder (existing, or ending in "/") would put
+// the pages beside it or inside it under a name nobody chose.
+std::optional<std::string> PageOutputsProblem(const PageOutputs& outputs);
 
 // Lays out the RTF report and writes the pages asked for. The error names the
 // file that could not be written.

@@ -1,5 +1,6 @@
 #include "render_command.h"
 
+#include <optional>
 #include <string>
 
 #include "common/file_reader.h"
@@ -11,9 +12,10 @@ namespace loris::cli {
 void PrintRenderUsage(std::FILE* out) {
   std::fprintf(out,
                "  render IN.rtf [--jpeg BASE] [--pdf OUT.pdf]\n"
-               "      Lays out an RTF file as report pages (7.5 x 10 in, letterhead, page\n"
-               "      numbers) and writes them as BASE_1.jpg, BASE_2.jpg, ... and/or one PDF.\n"
-               "      At least one of --jpeg and --pdf is required.\n");
+               "      Раскладывает файл RTF по страницам отчета (7,5 x 10 дюймов, бланк,\n"
+               "      номера страниц) и записывает их рисунками BASE_1.jpg, BASE_2.jpg, ...\n"
+               "      (окончание \".jpg\" в BASE отбрасывается, как в окне) и/или одним PDF.\n"
+               "      Нужен хотя бы один из параметров --jpeg и --pdf.\n");
 }
 
 int RunRenderCommand(int argc, char** argv) {
@@ -29,13 +31,19 @@ int RunRenderCommand(int argc, char** argv) {
     } else if (!arg.empty() && arg[0] != '-' && input.empty()) {
       input = arg;
     } else {
-      std::fprintf(stderr, "loris-smoke-cli render: unexpected argument \"%s\"\n", arg.c_str());
+      std::fprintf(stderr, "loris-smoke-cli render: лишний аргумент \"%s\" (см. --help)\n",
+                   arg.c_str());
       return kExitUsageOrFile;
     }
   }
   if (input.empty() || (!outputs.jpeg_base && !outputs.pdf_path)) {
-    std::fprintf(stderr, "Usage:\n");
+    std::fprintf(stderr, "Использование:\n");
     PrintRenderUsage(stderr);
+    return kExitUsageOrFile;
+  }
+
+  if (const std::optional<std::string> problem = PageOutputsProblem(outputs)) {
+    std::fprintf(stderr, "loris-smoke-cli render: %s\n", problem->c_str());
     return kExitUsageOrFile;
   }
 

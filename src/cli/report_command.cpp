@@ -9,6 +9,7 @@
 #include "page_output.h"
 #include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_json.h"
+#include "smoke_exhaust/smoke_summary.h"
 #include "smoke_exhaust/smoke_wizard.h"
 #include "supply_report.h"
 
@@ -35,7 +36,7 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
     const std::string_view arg = argv[i];
     const auto value = [&](std::optional<std::string>& target) {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "loris-smoke-cli report: %s needs a value\n", argv[i]);
+        std::fprintf(stderr, "loris-smoke-cli report: после %s нужно значение\n", argv[i]);
         return false;
       }
       target = argv[++i];
@@ -45,7 +46,7 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
       std::optional<std::string> separator;
       if (!value(separator)) return std::nullopt;
       if (*separator != "," && *separator != ".") {
-        std::fprintf(stderr, "loris-smoke-cli report: --separator takes \",\" or \".\"\n");
+        std::fprintf(stderr, "loris-smoke-cli report: --separator принимает \",\" или \".\"\n");
         return std::nullopt;
       }
       options.separator = (*separator)[0];
@@ -58,10 +59,11 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
     } else if (arg == "--pdf") {
       if (!value(options.pages.pdf_path)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "loris-smoke-cli report: unknown option \"%s\" (see --help)\n", argv[i]);
+      std::fprintf(stderr, "loris-smoke-cli report: неизвестный параметр \"%s\" (см. --help)\n",
+                   argv[i]);
       return std::nullopt;
     } else if (have_project) {
-      std::fprintf(stderr, "loris-smoke-cli report: more than one project given\n");
+      std::fprintf(stderr, "loris-smoke-cli report: задано больше одного проекта\n");
       return std::nullopt;
     } else {
       options.project = arg;
@@ -69,10 +71,21 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
     }
   }
   if (!have_project) {
-    std::fprintf(stderr, "loris-smoke-cli report: no project file given (see --help)\n");
+    std::fprintf(stderr, "loris-smoke-cli report: не задан файл проекта (см. --help)\n");
     return std::nullopt;
   }
   return options;
+}
+
+// Without any output file a person at a terminal gets the outcome in a few
+// lines instead of nothing.
+bool AsksForNoOutput(const ReportOptions& options) {
+  return !options.rtf && !options.json && !options.pages.jpeg_base && !options.pages.pdf_path;
+}
+
+void PrintSummary(const SmokeWizard& wizard, const SmokeWalkResult& walk) {
+  std::fputs(SmokeSummaryText(wizard, walk).c_str(), stdout);
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -81,23 +94,33 @@ void PrintReportUsage(std::FILE* out) {
   std::fprintf(out,
                "  report PROJECT [--separator , | .] [--rtf OUT.rtf] [--jpeg BASE]\n"
                "                 [--pdf OUT.pdf] [--json OUT.json | --json -]\n"
-               "      Loads a smoke exhaust project (.smkprj) or a supply ventilation project\n"
-               "      (.isrprj) and walks its wizard as the window does: \"Далее\" on every\n"
-               "      page, then \"Расчет\" on the last one.\n"
-               "      --separator  decimal separator of the edits and the report (default \",\")\n"
-               "      --rtf        the report as RTF (code page 1251)\n"
-               "      --jpeg       the report as page pictures BASE_1.jpg, BASE_2.jpg, ...\n"
-               "      --pdf        the report as one PDF\n"
-               "      --json       inputs, derived values, results, message and page as JSON\n"
-               "                   (\"-\" for standard output)\n"
-               "      When a page stops with a message, the message goes to standard error,\n"
-               "      the outputs asked for are still written as they stand, and the exit\n"
-               "      status is 3.\n");
+               "      Загружает проект дымоудаления (.smkprj) или приточной противодымной\n"
+               "      вентиляции (.isrprj) и проходит мастер, как окно: \"Далее\" на каждой\n"
+               "      странице, затем \"Расчет\" на последней.\n"
+               "      --separator  десятичный разделитель полей и отчета (по умолчанию \",\")\n"
+               "      --rtf        отчет в формате RTF (кодовая страница 1251)\n"
+               "      --jpeg       отчет рисунками страниц BASE_1.jpg, BASE_2.jpg, ...;\n"
+               "                   окончание \".jpg\" в BASE отбрасывается, как в окне\n"
+               "      --pdf        отчет одним файлом PDF\n"
+               "      --json       исходные данные, промежуточные значения, результаты,\n"
+               "                   сообщение и страница в формате JSON (\"-\" - в стандартный\n"
+               "                   вывод)\n"
+               "      Без --rtf, --jpeg, --pdf и --json для проекта дымоудаления печатает\n"
+               "      краткую сводку: проект,\n"
+               "      вариант и либо сообщение, на котором остановился мастер, либо\n"
+               "      удаляемые продукты горения и данные для подбора вентилятора.\n"
+               "      Если страница останавливается с сообщением, оно выводится в стандартный\n"
+               "      поток ошибок, заказанные файлы все равно записываются в том виде, в\n"
+               "      каком отчет остался, и код завершения 3.\n");
 }
 
 int RunReportCommand(int argc, char** argv) {
   const std::optional<ReportOptions> options = ParseOptions(argc, argv);
   if (!options) return kExitUsageOrFile;
+  if (const std::optional<std::string> problem = PageOutputsProblem(options->pages)) {
+    std::fprintf(stderr, "loris-smoke-cli report: %s\n", problem->c_str());
+    return kExitUsageOrFile;
+  }
   if (EndsWith(options->project, ".isrprj")) {
     return RunSupplyReport(options->project, options->separator,
                            ReportOutputs{options->rtf, options->json, options->pages});
@@ -127,6 +150,7 @@ int RunReportCommand(int argc, char** argv) {
         WriteOutputFile(*options->json, SmokeReportJson(wizard, walk.message, walk.stopped_page)));
   }
   report_failure(WriteReportPages(rtf, options->pages));
+  if (AsksForNoOutput(*options)) PrintSummary(wizard, walk);
 
   if (walk.message) std::fprintf(stderr, "%s\n", walk.message->text.c_str());
   if (!written) return kExitUsageOrFile;

@@ -52,13 +52,14 @@ std::optional<int> WholeNumber(std::string_view text) {
 bool ParseOptions(int argc, char** argv, SelectOptions& options) {
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg.size() < 2 || arg[0] != '-') return Usage("unexpected argument \"%s\"", argv[i]);
-    if (i + 1 >= argc) return Usage("%s needs a value", argv[i]);
+    if (arg.size() < 2 || arg[0] != '-')
+      return Usage("лишний аргумент \"%s\" (см. --help)", argv[i]);
+    if (i + 1 >= argc) return Usage("после %s нужно значение", argv[i]);
     const std::string value = argv[++i];
     if (arg == "--catalogue") {
       options.catalogue = value;
     } else if (arg == "--separator") {
-      if (value != "," && value != ".") return Usage("--separator takes \",\" or \".\"");
+      if (value != "," && value != ".") return Usage("--separator принимает \",\" или \".\"");
       options.separator = value[0];
     } else if (arg == "--flow") {
       options.flow = value;
@@ -67,14 +68,14 @@ bool ParseOptions(int argc, char** argv, SelectOptions& options) {
     } else if (arg == "--temperature") {
       options.temperature = value;
     } else if (arg == "--group") {
-      if (value != "roof" && value != "radial") return Usage("--group takes roof or radial");
+      if (value != "roof" && value != "radial") return Usage("--group принимает roof или radial");
       options.roof = value == "roof";
     } else if (arg == "--series") {
       options.series.push_back(value);
     } else if (arg == "--band") {
       const std::optional<int> band = WholeNumber(value);
       if (!band || *band < kMinBand || *band > kMaxBand) {
-        return Usage("--band takes a whole number from 5 to 30");
+        return Usage("--band принимает целое число от 5 до 30");
       }
       options.band = *band;
     } else if (arg == "--diameter") {
@@ -83,21 +84,21 @@ bool ParseOptions(int argc, char** argv, SelectOptions& options) {
       const std::optional<int> poles = WholeNumber(value);
       if (!poles ||
           std::find(kPoleChoices.begin(), kPoleChoices.end(), *poles) == kPoleChoices.end()) {
-        return Usage("--poles takes 2, 4, 6, 8, 12 or 16");
+        return Usage("--poles принимает 2, 4, 6, 8, 12 или 16");
       }
       options.poles.push_back(*poles);
     } else if (arg == "--fire-class") {
-      if (value != "400" && value != "600") return Usage("--fire-class takes 400 or 600");
+      if (value != "400" && value != "600") return Usage("--fire-class принимает 400 или 600");
       options.fire600 = value == "600";
     } else if (arg == "--json") {
       options.json = value;
     } else {
-      return Usage("unknown option \"%s\" (see --help)", argv[i - 1]);
+      return Usage("неизвестный параметр \"%s\" (см. --help)", argv[i - 1]);
     }
   }
-  if (!options.flow) return Usage("--flow is required");
-  if (!options.pressure) return Usage("--pressure is required");
-  if (!options.temperature) return Usage("--temperature is required");
+  if (!options.flow) return Usage("не задан обязательный параметр --flow");
+  if (!options.pressure) return Usage("не задан обязательный параметр --pressure");
+  if (!options.temperature) return Usage("не задан обязательный параметр --temperature");
   return true;
 }
 
@@ -111,7 +112,7 @@ bool FillForm(const SelectOptions& options, FanSelectionForm& form) {
   } else {
     for (const std::string& name : options.series) {
       if (!form.TickSeries(name, true)) {
-        return Usage("no series \"%s\" in the catalogue", name.c_str());
+        return Usage("в каталоге нет серии \"%s\"", name.c_str());
       }
     }
   }
@@ -120,7 +121,7 @@ bool FillForm(const SelectOptions& options, FanSelectionForm& form) {
     for (CheckItem& item : form.Diameters()) item.ticked = false;
     for (const std::string& text : options.diameters) {
       if (!form.TickDiameter(text, true)) {
-        return Usage("no diameter %s in the catalogue", text.c_str());
+        return Usage("в каталоге нет диаметра %s", text.c_str());
       }
     }
   }
@@ -180,23 +181,29 @@ void PrintSelectUsage(std::FILE* out) {
       "  select [--catalogue FILE] [--separator , | .] --flow Q --pressure P --temperature T\n"
       "         [--group roof|radial] [--series NAME]... [--band D] [--diameter D]...\n"
       "         [--poles N]... [--fire-class 400|600] [--json -]\n"
-      "      Selects smoke exhaust fans from the catalogue for a working point, as the\n"
-      "      fan selection window does, and lists the sizes with their working points.\n"
-      "      --catalogue    the catalogue database (default: lorispodbor.sqlite in the\n"
-      "                     folder named by LORISPODBOR, else the program's data folder)\n"
-      "      --separator    decimal separator of the number fields and power texts (\",\")\n"
-      "      --flow         required smoke flow, m3/h\n"
-      "      --pressure     static pressure (roof group) or total pressure (radial group), Pa\n"
-      "      --temperature  smoke temperature, °C; decides the fire class (above 400: 600)\n"
-      "      --group        roof: roof and wall fans (default); radial: radial and axial fans\n"
-      "      --series       a series to search (repeatable; default every series of the group)\n"
-      "      --band         band half-width in percent of the flow, 5 to 30 (default 15)\n"
-      "      --diameter     an impeller diameter to search, mm (repeatable; default all)\n"
-      "      --poles        motor poles to search: 2, 4, 6, 8, 12, 16 (repeatable; default all)\n"
-      "      --fire-class   400 or 600 instead of the temperature's class\n"
-      "      --json         the listed sizes and messages as JSON (\"-\" for standard output)\n"
-      "      When the selection ends with a message, the message goes to standard error\n"
-      "      and the exit status is 3.\n");
+      "      Подбирает вентиляторы дымоудаления из каталога на рабочую точку, как окно\n"
+      "      подбора, и перечисляет типоразмеры с их рабочими точками.\n"
+      "      --catalogue    база каталога (по умолчанию lorispodbor.sqlite в папке из\n"
+      "                     LORISPODBOR, иначе в папке данных программы)\n"
+      "      --separator    десятичный разделитель чисел и мощностей (по умолчанию \",\")\n"
+      "      --flow         требуемый расход дыма, м3/ч\n"
+      "      --pressure     статическое (крышные) или полное (радиальные) давление, Па\n"
+      "      --temperature  температура дыма, °C; задает класс (выше 400: 600 °C)\n"
+      "      --group        roof: крышные и пристенные (по умолчанию);\n"
+      "                     radial: радиальные и осевые\n"
+      "      --series       серия для поиска (можно повторять; по умолчанию все серии\n"
+      "                     группы)\n"
+      "      --band         полуширина полосы в процентах расхода, от 5 до 30\n"
+      "                     (по умолчанию 15)\n"
+      "      --diameter     диаметр рабочего колеса, мм (можно повторять; по умолчанию\n"
+      "                     все)\n"
+      "      --poles        число полюсов двигателя: 2, 4, 6, 8, 12, 16 (можно\n"
+      "                     повторять; по умолчанию все)\n"
+      "      --fire-class   400 или 600 вместо класса по температуре\n"
+      "      --json         типоразмеры и сообщения в формате JSON (\"-\" - в стандартный\n"
+      "                     вывод)\n"
+      "      Если подбор заканчивается сообщением, оно выводится в стандартный поток\n"
+      "      ошибок, и код завершения 3.\n");
 }
 
 int RunSelectCommand(int argc, char** argv) {

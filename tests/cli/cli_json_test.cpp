@@ -7,8 +7,10 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -224,6 +226,39 @@ TEST(CliJsonExamples, EachCalculatesToTheFan) {
     EXPECT_GT(At(root, "results/GSmoke").toDouble(), 0) << example;
     EXPECT_GT(At(root, "results/FanFlow").toDouble(), 0) << example;
     EXPECT_EQ(At(root, "fan/RoofFan"), QJsonValue(true)) << example;
+  }
+}
+
+// The number after `label` in the summary, or NaN.
+double SummaryNumber(const QString& summary, const char* label) {
+  const QRegularExpression pattern(QStringLiteral("\\n  ") + QString::fromUtf8(label) +
+                                   QStringLiteral(": (-?[0-9]+) "));
+  const QRegularExpressionMatch match = pattern.match(summary);
+  return match.hasMatch() ? match.captured(1).toDouble() : std::nan("");
+}
+
+// The summary printed without output files shows the fan duty the JSON
+// document holds, rounded as the selection window takes it.
+TEST(CliJsonExamples, SummaryShowsTheHandedOverDuty) {
+  for (const char* example : {"office_corridor.smkprj", "shopping_hall.smkprj",
+                              "atrium_gallery.smkprj", "underground_car_park.smkprj"}) {
+    const CliRun json = RunCli({"report", Example(example), "--json", "-"});
+    const QJsonValue fan = At(QJsonDocument::fromJson(json.out).object(), "fan");
+    ASSERT_TRUE(fan.isObject()) << example;
+    const CliRun summary = RunCli({"report", Example(example)});
+    ASSERT_EQ(summary.status, 0) << example << summary.err.toStdString();
+    const QString text = QString::fromUtf8(summary.out);
+    EXPECT_EQ(SummaryNumber(text, "расход"), std::nearbyint(At(fan, "FanFlow").toDouble()))
+        << example << "\n"
+        << text.toStdString();
+    EXPECT_EQ(SummaryNumber(text, "статическое давление"),
+              std::nearbyint(At(fan, "FanPressure").toDouble()))
+        << example << "\n"
+        << text.toStdString();
+    EXPECT_EQ(SummaryNumber(text, "температура"),
+              std::nearbyint(At(fan, "FanTemp").toDouble() - 273))
+        << example << "\n"
+        << text.toStdString();
   }
 }
 
