@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -146,6 +147,14 @@ QWidget* TMDIChildSmkCalk::CreateInputPanel() {
   connect(bCollapse, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(true); });
   connect(bBack, &QPushButton::clicked, this, &TMDIChildSmkCalk::bBackClick);
   connect(bNext, &QPushButton::clicked, this, &TMDIChildSmkCalk::bNextClick);
+  // Enter in a box of the pages goes on, as "Далее" (or "Расчет") does.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto* next = new QShortcut(key, PanelInput);
+    next->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, [this] {
+      if (bNext->isEnabled()) bNextClick();
+    });
+  }
   connect(tshRoom->bLoadProject, &QPushButton::clicked, this, &TMDIChildSmkCalk::LoadProject);
   connect(tshRoom->bSaveProject, &QPushButton::clicked, this, &TMDIChildSmkCalk::SaveProjectAs);
   return PanelInput;

@@ -9,6 +9,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QTextDocument>
+#include <QTextCursor>
+#include <QTextBlock>
+#include <QScrollBar>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,6 +71,7 @@ class SmokeExhaustWindowTest : public QObject {
   void everyUserChangeIsUnsavedWork();
   void reportExportOffersTheProjectName();
   void inputPanelCollapsesAndExpands();
+  void enterInABoxGoesOn();
 };
 
 void SmokeExhaustWindowTest::initTestCase() {
@@ -243,6 +248,11 @@ void SmokeExhaustWindowTest::calculationCompletesTheReport() {
   QCOMPARE(window->PageControl->currentWidget(), window->tshNetwork);
   const QString shown = window->Report->toPlainText();
   QVERIFY(shown.contains(QStringLiteral("РАСЧЕТНЫЕ ВЕЛИЧИНЫ")));
+  // The viewer opens on the calculated values, not on the inputs above them.
+  const QTextCursor heading = window->Report->document()->find(QStringLiteral("РАСЧЕТНЫЕ ВЕЛИЧИНЫ"));
+  QVERIFY(!heading.isNull());
+  QVERIFY(window->Report->verticalScrollBar()->value() > 0);
+  QVERIFY(qAbs(window->Report->cursorRect(QTextCursor(heading.block())).top()) < 40);
 
   // The same project in core, calculated: the window shows exactly its report.
   SmokeWizard reference(',');
@@ -744,6 +754,22 @@ void SmokeExhaustWindowTest::inputPanelCollapsesAndExpands() {
   QVERIFY(window->PanelInput->isVisible());
   QVERIFY(!window->bExpand->isVisible());
   QTRY_COMPARE(window->Report->width(), report_width);
+}
+
+
+// Enter in a box of a page does what "Далее" does.
+void SmokeExhaustWindowTest::enterInABoxGoesOn() {
+  Watchdog watchdog;
+  auto window = NewWindow();
+  QVERIFY(window);
+  QCOMPARE(window->PageControl->currentWidget(), window->tshRoom);
+  window->tshRoom->EditRoomH->setFocus();
+  Retype(window->tshRoom->EditRoomH, QStringLiteral("4,2"));
+  QTest::keyClick(window->tshRoom->EditRoomH, Qt::Key_Return);
+  QCOMPARE(window->PageControl->currentWidget(), window->tshFireLoad);
+  QCOMPARE(window->Wizard().Project().RoomH, 4.2);
+  QTest::keyClick(window->tshFireLoad->Slot(0).Mass, Qt::Key_Enter);
+  QCOMPARE(window->Wizard().Page(), 3);
 }
 
 QTEST_MAIN(SmokeExhaustWindowTest)
