@@ -5,6 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -16,9 +21,12 @@
 #include "fan_selection/fan_selection_window.h"
 #include "common/task_numbering.h"
 #include "fan_series/fan_series_window.h"
+#include "shell/message_box.h"
+#include "shell/qt_text.h"
 #include "shell/start_menu.h"
 #include "smoke_exhaust/shared_dialogs.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
+#include "smoke_exhaust/smoke_project_file.h"
 #include "supply_ventilation/supply_ventilation_window.h"
 
 namespace loris {
@@ -103,7 +111,36 @@ void TFormMain::CreateActions() {
   NHelp->setEnabled(false);
 }
 
+namespace {
+constexpr int kRecentProjectCount = 8;
+const QString kRecentKey = QStringLiteral("RecentProjects");
+
+QSettings ProgramSettings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loris-smoke"),
+                   QStringLiteral("loris-smoke"));
+}
+}  // namespace
+
 void TFormMain::CreateMenus() {
+  ActionOpenProject = new QAction(QStringLiteral("&Загрузить проект..."), this);
+  ActionOpenProject->setObjectName(QStringLiteral("ActionOpenProject"));
+  ActionOpenProject->setShortcut(QKeySequence::Open);
+  ActionOpenProject->setShortcutContext(Qt::ApplicationShortcut);
+  ActionOpenProject->setStatusTip(QStringLiteral("Загрузить проект из файла в новое окно"));
+  addAction(ActionOpenProject);
+  connect(ActionOpenProject, &QAction::triggered, this, &TFormMain::OpenProject);
+  MenuRecent = new QMenu(QStringLiteral("&Недавние проекты"), this);
+  MenuRecent->setObjectName(QStringLiteral("MenuRecent"));
+  connect(MenuRecent, &QMenu::aboutToShow, this, &TFormMain::FillRecentMenu);
+  FillRecentMenu();
+
+  // The file commands while no window with a project of its own is active;
+  // a calculation window's "&Файл" takes their place.
+  menu_file_ = new QMenu(QStringLiteral("&Файл"), this);
+  menu_file_->setObjectName(QStringLiteral("MenuFileMain"));
+  menu_file_->addAction(ActionOpenProject);
+  menu_file_->addMenu(MenuRecent);
+
   menu_open_ = new QMenu(QStringLiteral("&Открыть"), this);
   menu_open_->setObjectName(QStringLiteral("MenuOpen"));
   menu_open_->addAction(ActionSmkFanSelect);
@@ -120,7 +157,115 @@ void TFormMain::CreateMenus() {
   menu_help_->addSeparator();
   menu_help_->addAction(NAbout);
 
-  main_entries_ = {{menu_open_->menuAction(), 1}, {menu_help_->menuAction(), 3}, {NHelp, 3}};
+  MenuWindow = new QMenu(QStringLiteral("&Окно"), this);
+  MenuWindow->setObjectName(QStringLiteral("MenuWindow"));
+  const auto window_action = [this](const QString& text, const QKeySequence& key, auto slot) {
+    auto* action = new QAction(text, this);
+    if (!key.isEmpty()) {
+      action->setShortcut(key);
+      action->setShortcutContext(Qt::ApplicationShortcut);
+      addAction(action);
+    }
+    connect(action, &QAction::triggered, mdi_area_, slot);
+    window_actions_.append(action);
+    return action;
+  };
+  window_action(QStringLiteral("&Каскадом"), QKeySequence(), &QMdiArea::cascadeSubWindows);
+  window_action(QStringLiteral("&Мозаикой"), QKeySequence(), &QMdiArea::tileSubWindows);
+  window_action(QStringLiteral("&Следующее"), QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                &QMdiArea::activateNextSubWindow);
+  window_action(QStringLiteral("&Предыдущее"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                &QMdiArea::activatePreviousSubWindow);
+  connect(MenuWindow, &QMenu::aboutToShow, this, &TFormMain::FillWindowMenu);
+  FillWindowMenu();
+
+  main_entries_ = {{menu_file_->menuAction(), 0},
+                   {menu_open_->menuAction(), 1},
+                   {MenuWindow->menuAction(), 2},
+                   {menu_help_->menuAction(), 3},
+                   {NHelp, 3}};
+}
+
+void TFormMain::FillWindowMenu() {
+  MenuWindow->clear();
+  MenuWindow->addActions(window_actions_);
+  const QList<TaskWindow*> tasks = TaskWindows();
+  for (QAction* action : window_actions_) action->setEnabled(!tasks.isEmpty());
+  if (tasks.isEmpty()) return;
+  MenuWindow->addSeparator();
+  QMdiSubWindow* active = mdi_area_->activeSubWindow();
+  int number = 0;
+  for (QMdiSubWindow* sub : mdi_area_->subWindowList()) {
+    auto* task = qobject_cast<TaskWindow*>(sub->widget());
+    if (!task) continue;
+    ++number;
+    QString title = task->windowTitle();
+    title.replace(QStringLiteral("[*]"), task->isWindowModified() ? QStringLiteral("*") : QString());
+    QAction* item = MenuWindow->addAction(
+        (number < 10 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number)) +
+        title.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    item->setCheckable(true);
+    item->setChecked(sub == active);
+    connect(item, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+      if (sub) mdi_area_->setActiveSubWindow(sub);
+    });
+  }
+}
+
+QStringList TFormMain::RecentProjects() const {
+  return ProgramSettings().value(kRecentKey).toStringList();
+}
+
+void TFormMain::AddRecentProject(const QString& file_name) {
+  const QString path = QFileInfo(file_name).absoluteFilePath();
+  QStringList list = RecentProjects();
+  list.removeAll(path);
+  list.prepend(path);
+  while (list.size() > kRecentProjectCount) list.removeLast();
+  ProgramSettings().setValue(kRecentKey, list);
+  FillRecentMenu();
+}
+
+void TFormMain::FillRecentMenu() {
+  MenuRecent->clear();
+  const QStringList list = RecentProjects();
+  MenuRecent->setEnabled(!list.isEmpty());
+  int number = 0;
+  for (const QString& file : list) {
+    ++number;
+    QString text = QDir::toNativeSeparators(file);
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* item = MenuRecent->addAction(
+        number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(text) : text);
+    connect(item, &QAction::triggered, this, [this, file] { OpenRecentProject(file); });
+  }
+}
+
+void TFormMain::OpenRecentProject(const QString& file_name) {
+  if (!QFileInfo(file_name).isFile()) {
+    QStringList list = RecentProjects();
+    list.removeAll(file_name);
+    ProgramSettings().setValue(kRecentKey, list);
+    FillRecentMenu();
+    ShowMessageBox(this, Message{Severity::kWarning,
+                                 "Файл проекта \"" + FromQt(QDir::toNativeSeparators(file_name)) +
+                                     "\" не найден.\nОн удален из списка недавних проектов."});
+    return;
+  }
+  OpenSmokeExhaustProject(file_name);
+}
+
+void TFormMain::OpenProject() {
+  QFileDialog dialog(this, ToQt(kSmkprjOpenTitle));
+  dialog.setObjectName(QStringLiteral("ProjectOpenDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(QStringLiteral("Проект расчета дымоудаления (*.smkprj)"));
+  const QStringList recent = RecentProjects();
+  if (!recent.isEmpty()) dialog.setDirectory(QFileInfo(recent.first()).absolutePath());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  OpenSmokeExhaustProject(dialog.selectedFiles().first());
 }
 
 void TFormMain::MergeMenus(QMdiSubWindow* active) {
@@ -135,6 +280,8 @@ void TFormMain::MergeMenus(QMdiSubWindow* active) {
     const bool replaced = std::any_of(child_entries.begin(), child_entries.end(),
                                       [&](const MenuEntry& c) { return c.group_index == entry.group_index; });
     if (!replaced) merged.append(entry);
+    // One Ctrl+O at a time: the child's own load command when it has one.
+    if (entry.action == menu_file_->menuAction()) ActionOpenProject->setEnabled(!replaced);
   }
   merged.append(child_entries);
   std::stable_sort(merged.begin(), merged.end(), [](const MenuEntry& a, const MenuEntry& b) {
@@ -180,6 +327,8 @@ QList<int> TFormMain::VariantIds(TaskKind kind) const {
 TaskWindow* TFormMain::OpenTaskWindow(TaskWindow* window, const QString& title) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->SetBaseTitle(title);
+  window->SetRecentProjectsMenu(MenuRecent);
+  connect(window, &TaskWindow::ProjectFileUsed, this, &TFormMain::AddRecentProject);
   QMdiSubWindow* sub = mdi_area_->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // A closed child leaves the area on destruction; only then may the start

@@ -43,6 +43,16 @@ class TFormMain : public QMainWindow {
   // be read is reported and its window closed again; false then.
   bool OpenSmokeExhaustProject(const QString& file_name);
 
+  // "Загрузить проект..." of the main menu (Ctrl+O, also while only the
+  // start menu shows): the open dialog, then a window with the project.
+  void OpenProject();
+  // The recent projects, newest first, as the program's settings keep them.
+  QStringList RecentProjects() const;
+  void AddRecentProject(const QString& file_name);
+  // Opens a recent project; a file that is gone is removed from the list
+  // with a message.
+  void OpenRecentProject(const QString& file_name);
+
   QAction* ActionSmkFanSelect = nullptr;
   QAction* ActionSmkFanParams = nullptr;
   QAction* ActionDelSmkCalc = nullptr;
@@ -51,6 +61,9 @@ class TFormMain : public QMainWindow {
   QAction* NSmkFanDescr = nullptr;
   QAction* NAbout = nullptr;
   QAction* NHelp = nullptr;
+  QAction* ActionOpenProject = nullptr;  // "Загрузить проект..." (Ctrl+O)
+  QMenu* MenuRecent = nullptr;           // "Недавние проекты"
+  QMenu* MenuWindow = nullptr;           // "Окно"
 
   // True until the first activation of this window has been handled: the
   // first smoke exhaust window (or the projects named on the command line)
@@ -84,6 +97,8 @@ class TFormMain : public QMainWindow {
   void StartMenuLifecycle();
   void PlaceStartMenu();
   void MergeMenus(QMdiSubWindow* active);
+  void FillRecentMenu();
+  void FillWindowMenu();
 
   QMdiArea* mdi_area_ = nullptr;
   QPointer<QMdiSubWindow> start_menu_window_;
@@ -92,8 +107,10 @@ class TFormMain : public QMainWindow {
   // Height of the start menu's strip and links, known once one was created.
   int start_menu_height_;
   QList<MenuEntry> main_entries_;
+  QMenu* menu_file_ = nullptr;
   QMenu* menu_open_ = nullptr;
   QMenu* menu_help_ = nullptr;
+  QList<QAction*> window_actions_;  // cascade, tile, next, previous
   QStringList startup_projects_;
   bool first_activation_pending_ = true;
 };

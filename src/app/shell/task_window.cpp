@@ -18,6 +18,7 @@ void TaskWindow::SetBaseTitle(const QString& title) {
 void TaskWindow::SetProjectFileName(const QString& file_name) {
   file_name_ = file_name;
   UpdateTitle();
+  if (!file_name.isEmpty()) emit ProjectFileUsed(file_name);
 }
 
 void TaskWindow::UpdateTitle() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAction;
+class QMenu;
 
 namespace loris {
 
@@ -53,6 +54,14 @@ class TaskWindow : public QWidget {
   bool MaybeSaveChanges(const QString& project_name);
   // Saves the project ("Сохранить"); false when nothing was saved.
   virtual bool SaveProject() { return true; }
+  // The main window's list of recent projects, for the window's own file
+  // menu.
+  virtual void SetRecentProjectsMenu(QMenu* /*menu*/) {}
+
+ signals:
+  // A project file was loaded or saved: the main window lists it among the
+  // recent projects.
+  void ProjectFileUsed(const QString& file_name);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -105,6 +105,11 @@ QString TMDIChildSmkCalk::TitleFor(int variant_id) {
 
 QList<MenuEntry> TMDIChildSmkCalk::OwnMenus() const { return {{menu_file_->menuAction(), 0}}; }
 
+void TMDIChildSmkCalk::SetRecentProjectsMenu(QMenu* menu) {
+  menu_file_->addSeparator();
+  menu_file_->addMenu(menu);
+}
+
 QWidget* TMDIChildSmkCalk::CreateInputPanel() {
   PanelInput = new QWidget(this);
   PanelInput->setObjectName(QStringLiteral("PanelInput"));
@@ -196,6 +201,9 @@ void TMDIChildSmkCalk::CreateMenu() {
   menu_file_->setObjectName(QStringLiteral("MenuFile"));
   ActionOpenFile = menu_file_->addAction(QStringLiteral("&Загрузить проект"));
   ActionOpenFile->setObjectName(QStringLiteral("ActionOpenFile"));
+  ActionOpenFile->setShortcut(QKeySequence::Open);
+  ActionOpenFile->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(ActionOpenFile);
   ActionSave = menu_file_->addAction(QStringLiteral("Сохранить"));
   ActionSave->setObjectName(QStringLiteral("ActionSave"));
   ActionSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

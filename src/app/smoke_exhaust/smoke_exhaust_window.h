@@ -39,6 +39,7 @@ class TMDIChildSmkCalk : public TaskWindow {
 
   static QString TitleFor(int variant_id);
   QList<MenuEntry> OwnMenus() const override;
+  void SetRecentProjectsMenu(QMenu* menu) override;
 
   SmokeWizard& Wizard() { return wizard_; }
   const SmokeWizard& Wizard() const { return wizard_; }

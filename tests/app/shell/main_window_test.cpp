@@ -4,8 +4,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QFileDialog>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "../smoke_exhaust/smoke_window_driver.h"
 #include "fan_selection/fan_selection_window.h"
 #include "shell/link_label.h"
 #include "shell/main_window.h"
@@ -72,6 +76,8 @@ class MainWindowTest : public QObject {
   void startMenuLinksHoverAndRun();
   void menuCommandsShowTheirStatusText();
   void exitShowsNoStartMenu();
+  void recentProjectsAndCtrlOWithOnlyTheStartMenu();
+  void windowMenuListsAndSwitchesWindows();
 };
 
 // Under a display without a window manager nothing activates the main
@@ -218,22 +224,28 @@ void MainWindowTest::childMenuMergesInFrontOfMainMenu() {
   w.SkipFirstActivation();
   w.resize(1000, 700);
   w.show();
-  const QStringList main_only{"&Открыть", "&Справка", "&Инструкция"};
+  const QStringList main_only{"&Файл", "&Открыть", "&Окно", "&Справка", "&Инструкция"};
   QCOMPARE(MenuBarTexts(w), main_only);
 
   w.ActionDelSmkCalc->trigger();
   QMdiSubWindow* smoke = w.MdiArea()->activeSubWindow();
-  QTRY_COMPARE(MenuBarTexts(w), (QStringList{"&Файл", "&Открыть", "&Справка", "&Инструкция"}));
+  QTRY_COMPARE(MenuBarTexts(w), main_only);
   QMenu* file_menu = w.menuBar()->actions().first()->menu();
+  QCOMPARE(file_menu->objectName(), QStringLiteral("MenuFile"));  // the window's own
   QVERIFY(file_menu);
   QStringList file_entries;
   for (QAction* a : file_menu->actions()) file_entries << a->text();
   QCOMPARE(file_entries,
-           (QStringList{"&Загрузить проект", "Сохранить", "Сохранить проект &как..."}));
+           (QStringList{"&Загрузить проект", "Сохранить", "Сохранить проект &как...", "",
+                        "&Недавние проекты"}));
+  QVERIFY(!w.ActionOpenProject->isEnabled());
 
   // A window without a menu of its own: the main menu alone.
   w.ActionSmkFanSelect->trigger();
   QTRY_COMPARE(MenuBarTexts(w), main_only);
+  QTRY_COMPARE(w.menuBar()->actions().first()->menu()->objectName(),
+               QStringLiteral("MenuFileMain"));
+  QVERIFY(w.ActionOpenProject->isEnabled());
   w.MdiArea()->setActiveSubWindow(smoke);
   QTRY_COMPARE(MenuBarTexts(w).first(), QStringLiteral("&Файл"));
 
@@ -347,6 +359,97 @@ void MainWindowTest::exitShowsNoStartMenu() {
   QTest::qWait(20);
   QCOMPARE(w.StartMenusCreated(), created);
   QVERIFY(w.StartMenuWindow() == nullptr);
+}
+
+
+// Ctrl+O works while only the start menu shows; a project loaded or saved
+// joins the recent list (kept in the settings); a recent file that is gone
+// is removed with a message.
+void MainWindowTest::recentProjectsAndCtrlOWithOnlyTheStartMenu() {
+  using namespace loris::window_testing;
+  Watchdog watchdog(60000);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
+  const QString first = dir.filePath(QStringLiteral("first.smkprj"));
+  const QString gone = dir.filePath(QStringLiteral("gone.smkprj"));
+  for (const QString& file : {first, gone}) {
+    SmokeProject project = DefaultSmokeProject(',');
+    QVERIFY(!SaveSmokeProjectFile(file.toStdString(), project, ',', "01.01.2025 0:00:00"));
+  }
+
+  TFormMain w;
+  w.SkipFirstActivation();
+  w.resize(1000, 700);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QVERIFY(w.StartMenuWindow() != nullptr);
+  QVERIFY(w.RecentProjects().isEmpty());
+  QVERIFY(!w.MenuRecent->isEnabled());
+  QCOMPARE(w.ActionOpenProject->shortcut(), QKeySequence(QKeySequence::Open));
+  {
+    WhenShown<QFileDialog> dialog(
+        [&](QFileDialog* d) {
+          d->setDirectory(dir.path());
+          auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          Retype(name, QStringLiteral("gone.smkprj"));
+          QTest::keyClick(name, Qt::Key_Return);
+        },
+        QStringLiteral("ProjectOpenDialog"));
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(dialog.ran());
+  }
+  QTRY_COMPARE(w.TaskWindows().size(), 1);
+  QCOMPARE(w.RecentProjects(), QStringList{gone});
+  QVERIFY(w.OpenSmokeExhaustProject(first));
+  QCOMPARE(w.RecentProjects(), (QStringList{first, gone}));
+  // Kept in the settings: another main window sees the list.
+  {
+    TFormMain other;
+    QCOMPARE(other.RecentProjects(), (QStringList{first, gone}));
+  }
+
+  QVERIFY(QFile::remove(gone));
+  {
+    BoxAnswer box;
+    w.OpenRecentProject(gone);
+    QTRY_COMPARE(box.count(), 1);
+    QVERIFY2(box.text().contains(QStringLiteral("gone.smkprj")), qPrintable(box.text()));
+    QVERIFY(box.text().contains(QStringLiteral("удален из списка недавних проектов")));
+  }
+  QCOMPARE(w.RecentProjects(), QStringList{first});
+  QCOMPARE(w.TaskWindows().size(), 2);
+  CloseAllTasks(w);
+}
+
+void MainWindowTest::windowMenuListsAndSwitchesWindows() {
+  TFormMain w;
+  w.SkipFirstActivation();
+  w.resize(1000, 700);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  w.ActionDelSmkCalc->trigger();
+  w.ActionDelSmkCalc->trigger();
+  QTRY_COMPARE(w.TaskWindows().size(), 2);
+  emit w.MenuWindow->aboutToShow();
+  QStringList entries;
+  for (QAction* a : w.MenuWindow->actions()) entries << a->text();
+  QCOMPARE(entries.mid(0, 4), (QStringList{"&Каскадом", "&Мозаикой", "&Следующее", "&Предыдущее"}));
+  QCOMPARE(entries.size(), 7);  // the four commands, a separator and the two windows
+  QVERIFY(entries.at(5).startsWith(QStringLiteral("&1 ") + kSmokeTitle + "1"));
+  QVERIFY(entries.at(6).startsWith(QStringLiteral("&2 ") + kSmokeTitle + "2"));
+  QVERIFY(w.MenuWindow->actions().at(6)->isChecked());  // the active one
+
+  // Ctrl+Tab goes to the other window, and the list follows.
+  QMdiSubWindow* before = w.MdiArea()->activeSubWindow();
+  QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
+  QTRY_VERIFY(w.MdiArea()->activeSubWindow() != before);
+  emit w.MenuWindow->aboutToShow();
+  QVERIFY(w.MenuWindow->actions().at(5)->isChecked());
+  // Choosing an entry activates its window.
+  w.MenuWindow->actions().at(6)->trigger();
+  QTRY_COMPARE(w.MdiArea()->activeSubWindow(), before);
+  CloseAllTasks(w);
 }
 
 QTEST_MAIN(MainWindowTest)
