@@ -17,6 +17,7 @@ class QMenu;
 namespace loris {
 
 class TFormStartMenu;
+class TMDIChildSMK;
 class TMDIChildSmkCalk;
 
 class TFormMain : public QMainWindow {
@@ -65,7 +66,7 @@ class TFormMain : public QMainWindow {
   TMDIChildSmkCalk* OpenSmokeExhaust();
   void OpenStartupProjects();
   void OpenSupplyVentilation();
-  void OpenFanSelection();
+  TMDIChildSMK* OpenFanSelection();
   void OpenFanSeries();
   int CountTaskWindows(TaskKind kind) const;
   QList<int> VariantIds(TaskKind kind) const;

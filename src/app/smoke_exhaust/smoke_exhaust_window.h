@@ -91,6 +91,12 @@ class TMDIChildSmkCalk : public TaskWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
 
+
+ signals:
+  // "Подбор вентилятора": the main window opens a selection window filled
+  // from the fan hand-over record.
+  void FanSelectionRequested();
+
  private:
   QWidget* CreateInputPanel();
   QWidget* CreateReportPane();
