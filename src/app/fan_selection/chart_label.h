@@ -19,6 +19,9 @@ class ChartLabel : public QGraphicsItem {
 
   void SetText(const QString& text);
   void SetAnchor(QPointF value);  // in the series' values
+  // No point: the label stays hidden until anchored again.
+  void ClearAnchor();
+  bool Anchored() const { return anchored_; }
   void SetFrame(const QColor& colour, int width);
   void SetGround(const QColor& colour);
   const QString& Text() const { return text_; }
@@ -39,10 +42,13 @@ class ChartLabel : public QGraphicsItem {
   int drop_;
   QString text_;
   QPointF anchor_;
+  bool anchored_ = false;
   QColor frame_ = Qt::black;
   int frame_width_ = 1;
   QColor ground_ = Qt::white;
   QFont font_;
+  double shift_ = 0;    // pixels the frame is moved sideways to stay in view
+  bool above_ = false;  // drawn above the point to stay in the plot
 };
 
 }  // namespace loris

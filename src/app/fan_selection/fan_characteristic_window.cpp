@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -88,13 +89,14 @@ TResult_FormSMK::TResult_FormSMK(QWidget* parent) : QWidget(parent, Qt::Window) 
   point_label_ = new ChartLabel(chart_, series_point_, kLabelDrop);
   point_label_->SetGround(FromBgr(0x8080FF));
   point_label_->SetFrame(Qt::black, 1);
-  point_label_->hide();
+  point_label_->ClearAnchor();
   view_ = new ZoomChartView(chart_, this);
   view_->setObjectName(QStringLiteral("Chart1"));
   connect(chart_, &QChart::plotAreaChanged, this, [this] { point_label_->UpdatePosition(); });
-  connect(view_, &ZoomChartView::zoomed, this, [this] {
-    if (series_point_->count() > 0) point_label_->UpdatePosition();
-  });
+  for (QValueAxis* axis : {axis_x_, axis_y_}) {
+    connect(axis, &QValueAxis::rangeChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { point_label_->UpdatePosition(); }); });
+  }
 
   // The bottom panel.
   Input_RT = new QLineEdit(this);
@@ -176,7 +178,7 @@ void TResult_FormSMK::ShowCharacteristic() {
 void TResult_FormSMK::ShowPoint(const std::optional<CurvePoint>& point) {
   series_point_->clear();
   if (!point) {
-    point_label_->hide();
+    point_label_->ClearAnchor();
     return;
   }
   series_point_->append(point->x, point->y);

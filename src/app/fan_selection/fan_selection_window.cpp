@@ -1,5 +1,6 @@
 #include "fan_selection/fan_selection_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -30,9 +31,19 @@ namespace loris {
 
 namespace {
 
-// The active series list on window ground in blue, the other one greyed.
-const char kActiveList[] = "QListWidget { background: palette(base); color: #0000ff; }";
-const char kInactiveList[] = "QListWidget { background: palette(button); color: #808080; }";
+// The active series list on window ground in blue, the other one on the
+// grey of a button face in shadow grey.
+void SetListColours(QListWidget* list, bool active) {
+  QPalette palette = list->palette();
+  const QColor ground = active ? palette.color(QPalette::Active, QPalette::Base)
+                               : palette.color(QPalette::Active, QPalette::Button);
+  const QColor text = active ? QColor(Qt::blue) : QColor(0x80, 0x80, 0x80);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, ground);
+    palette.setColor(group, QPalette::Text, text);
+  }
+  list->setPalette(palette);
+}
 
 const char* const kPoleCaptions[6] = {
     "2-х полюсные      (3000 об/мин)", "4-х полюсные      (1500 об/мин)",
@@ -76,7 +87,13 @@ void FillCheckList(QListWidget* list, const std::vector<CheckItem>& items) {
 }
 
 void SetCaptionColour(QRadioButton* radio, bool highlighted) {
-  radio->setStyleSheet(highlighted ? QStringLiteral("color: #0000ff;") : QString());
+  QPalette palette = radio->palette();
+  const QColor text =
+      highlighted ? QColor(Qt::blue) : QApplication::palette().color(QPalette::WindowText);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, text);
+  }
+  radio->setPalette(palette);
 }
 
 }  // namespace
@@ -376,9 +393,9 @@ void TMDIChildSMK::ShowGroup() {
   SetCaptionColour(RadioButtonKrysh, roof);
   SetCaptionColour(RadioButton4, !roof);
   ListViewCheckKr->setEnabled(roof);
-  ListViewCheckKr->setStyleSheet(QString::fromLatin1(roof ? kActiveList : kInactiveList));
+  SetListColours(ListViewCheckKr, roof);
   ListViewCheckRadial->setEnabled(!roof);
-  ListViewCheckRadial->setStyleSheet(QString::fromLatin1(roof ? kInactiveList : kActiveList));
+  SetListColours(ListViewCheckRadial, !roof);
   for (QWidget* widget : {static_cast<QWidget*>(Input_Pst), static_cast<QWidget*>(LabPst),
                           static_cast<QWidget*>(LabPstUnit)}) {
     widget->setEnabled(roof);

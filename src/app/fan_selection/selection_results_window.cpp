@@ -10,6 +10,7 @@
 #include <QScatterSeries>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -66,7 +67,8 @@ QRectF RangeOf(const SelectionOutcome& outcome) {
   if (x0 > x1) return QRectF(0, 0, 1, 1);
   const double dx = std::max(1.0, (x1 - x0) * 0.04);
   const double dy = std::max(1.0, (y1 - y0) * 0.08);
-  return QRectF(QPointF(x0 - dx, y0 - dy), QPointF(x1 + dx, y1 + dy));
+  // Pressures and flows are not negative: no axis below zero for a margin.
+  return QRectF(QPointF(std::max(0.0, x0 - dx), std::max(0.0, y0 - dy)), QPointF(x1 + dx, y1 + dy));
 }
 
 }  // namespace
@@ -126,6 +128,8 @@ TFormGrPodborSMK::TFormGrPodborSMK(QWidget* parent) : QWidget(parent, Qt::Window
   splitter->addWidget(bottom_pane);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 1);
+  // Two header rows and about eight sizes without scrolling.
+  StringPODBOR->setMinimumHeight(200);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(splitter);
@@ -192,8 +196,12 @@ void TFormGrPodborSMK::CreateChart() {
   Chart1->setToolTip(QString::fromUtf8(kChartHint));
   Chart1->setMinimumHeight(300);
   connect(chart_, &QChart::plotAreaChanged, this, [this] { UpdateLabels(); });
-  connect(axis_x_, &QValueAxis::rangeChanged, this, [this] { UpdateLabels(); });
-  connect(axis_y_, &QValueAxis::rangeChanged, this, [this] { UpdateLabels(); });
+  // The plot takes a new range after the axis says so: the labels follow
+  // once it has.
+  for (QValueAxis* axis : {axis_x_, axis_y_}) {
+    connect(axis, &QValueAxis::rangeChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { UpdateLabels(); }); });
+  }
 }
 
 void TFormGrPodborSMK::UpdateLabels() {
@@ -269,7 +277,7 @@ void TFormGrPodborSMK::Fill(const SelectionOutcome& outcome) {
     if (size.label) {
       label->SetAnchor(QPointF(size.label->x, size.label->y));
     } else {
-      label->hide();
+      label->ClearAnchor();
     }
     labels_.push_back(label);
   }

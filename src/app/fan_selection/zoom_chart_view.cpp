@@ -14,8 +14,15 @@ constexpr int kMinDrag = 4;  // pixels
 void SetAxisRanges(QChart* chart, const QRectF& values) {
   const QList<QAbstractAxis*> x = chart->axes(Qt::Horizontal);
   const QList<QAbstractAxis*> y = chart->axes(Qt::Vertical);
-  if (!x.isEmpty()) x.first()->setRange(values.left(), values.right());
-  if (!y.isEmpty()) y.first()->setRange(values.top(), values.bottom());
+  // Round tick values keep the labels short enough to read.
+  if (!x.isEmpty()) {
+    x.first()->setRange(values.left(), values.right());
+    if (auto* axis = qobject_cast<QValueAxis*>(x.first())) axis->applyNiceNumbers();
+  }
+  if (!y.isEmpty()) {
+    y.first()->setRange(values.top(), values.bottom());
+    if (auto* axis = qobject_cast<QValueAxis*>(y.first())) axis->applyNiceNumbers();
+  }
 }
 
 ZoomChartView::ZoomChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
