@@ -67,6 +67,7 @@ TResult_FormSMK::TResult_FormSMK(QWidget* parent) : QWidget(parent, Qt::Window) 
   axis_power_ = new QValueAxis;
   axis_power_->setTitleText(QStringLiteral("Мощность,N кВт"));
   axis_power_->setLabelFormat(QStringLiteral("%.2f"));
+  axis_power_->setGridLineVisible(false);
   chart_->addAxis(axis_x_, Qt::AlignBottom);
   chart_->addAxis(axis_y_, Qt::AlignLeft);
   chart_->addAxis(axis_power_, Qt::AlignRight);
@@ -165,6 +166,7 @@ void TResult_FormSMK::SetCurve(const std::string& designation, const FanCurve& c
     w1 = *std::max_element(curve_.W.begin() + 1, curve_.W.begin() + curve_.n + 1);
   }
   axis_power_->setRange(std::min(0.0, w0), w1 > 0 ? w1 * 1.1 : 1);
+  axis_power_->applyNiceNumbers();
 }
 
 void TResult_FormSMK::ShowCharacteristic() {

@@ -36,6 +36,7 @@ TForm_ResImageSMK::TForm_ResImageSMK(QWidget* parent) : QWidget(parent, Qt::Wind
   StringGrid1->verticalHeader()->hide();
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+  StringGrid1->setFocusPolicy(Qt::NoFocus);
   StringGrid1->setColumnWidth(0, kLabelWidth);
   StringGrid1->setColumnWidth(1, kValueWidth);
   StringGrid1->verticalHeader()->setDefaultSectionSize(20);

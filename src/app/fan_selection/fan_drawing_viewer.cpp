@@ -30,7 +30,7 @@ TForm_Razmer::TForm_Razmer(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(Image1, 1);
   layout->addWidget(bClose, 0, Qt::AlignRight);
   connect(bClose, &QPushButton::clicked, this, &QWidget::hide);
-  resize(640, 480);
+  resize(820, 600);
 }
 
 bool TForm_Razmer::HasPicture() const { return !picture_.isNull(); }

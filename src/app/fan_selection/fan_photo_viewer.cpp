@@ -26,8 +26,6 @@ TForm_Foto::TForm_Foto(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Image1, 1);
   layout->addWidget(bOk, 0, Qt::AlignHCenter);
-  // The window takes the size of its picture.
-  layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
   connect(bOk, &QPushButton::clicked, this, &QWidget::hide);
 }
 
@@ -36,7 +34,7 @@ bool TForm_Foto::HasPicture() const { return !Image1->pixmap().isNull(); }
 void TForm_Foto::ShowFor(const std::string& designation) {
   setWindowTitle(ToQt(PhotoCaption(designation)));
   Image1->clear();
-  adjustSize();
+  resize(minimumSize().expandedTo(sizeHint()));
   if (!isVisible()) CentreOnScreen(this);
   show();
   raise();
@@ -47,6 +45,7 @@ void TForm_Foto::ShowFor(const std::string& designation) {
     ShowMessageBox(this, {Severity::kWarning, MissingPhotoText(file_name)});
     return;
   }
+  // The window takes the size of its picture.
   Image1->setPixmap(load.picture);
   adjustSize();
 }
