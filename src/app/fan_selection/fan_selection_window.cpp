@@ -135,7 +135,6 @@ TMDIChildSMK::TMDIChildSMK(QWidget* parent)
   auto* buttons = new QHBoxLayout;
   Button1 = Button(QStringLiteral("Подбор"), "Button1", this);
   Button1->setDefault(true);
-  Button1->setToolTip(QStringLiteral("Щелкните для начала подбора"));
   Button1->setStatusTip(QStringLiteral("Щелкните для начала подбора"));
   Button2 = Button(QStringLiteral("Закрыть"), "Button2", this);
   Button2->setAutoDefault(false);
