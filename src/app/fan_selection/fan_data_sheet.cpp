@@ -11,7 +11,9 @@
 #include "fan_selection/fan_drawing_viewer.h"
 #include "fan_selection/fan_photo_viewer.h"
 #include "fan_selection/selection_windows.h"
+#include "fan_selection/sqlite_database.h"
 #include "fan_selection/work_database.h"
+#include "shell/message_box.h"
 #include "shell/qt_text.h"
 #include "smoke_exhaust/dialog_common.h"
 
@@ -106,8 +108,13 @@ void TForm_ResImageSMK::bPhotoClick() {
 }
 
 void TForm_ResImageSMK::bChartsClick() {
-  const std::optional<CatalogueRow> record =
-      SelectionWindows::Work().Find(WorkTable::kRAZMDIAP, sheet_.fan.designation);
+  std::optional<CatalogueRow> record;
+  try {
+    record = SelectionWindows::Work().Find(WorkTable::kRAZMDIAP, sheet_.fan.designation);
+  } catch (const SqliteError& e) {
+    ShowMessageBox(this, {Severity::kError, e.what()});
+    return;
+  }
   // A later run may have replaced the table: the window then keeps what it
   // showed.
   TResult_FormSMK* window = SelectionWindows::Characteristic();

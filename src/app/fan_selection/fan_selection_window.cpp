@@ -319,7 +319,8 @@ QGroupBox* TMDIChildSMK::CreateFireGroup() {
 QGroupBox* TMDIChildSMK::CreateDutyGroup() {
   QGroupBox* group = Group(QStringLiteral(" Требуемый режим работы "), "GroupDuty", this);
   auto* layout = new QGridLayout(group);
-  layout->setColumnStretch(0, 1);
+  // Fields next to their captions on a wide screen, not at its far edge.
+  layout->setColumnStretch(3, 1);
   int row = 0;
   auto field = [&](const char* name, const QString& caption, const QString& unit, int step,
                    QLabel** caption_label, QLabel** unit_label) {

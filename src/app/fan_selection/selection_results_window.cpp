@@ -66,7 +66,7 @@ QRectF RangeOf(const SelectionOutcome& outcome) {
   }
   if (x0 > x1) return QRectF(0, 0, 1, 1);
   const double dx = std::max(1.0, (x1 - x0) * 0.04);
-  const double dy = std::max(1.0, (y1 - y0) * 0.08);
+  const double dy = std::max(1.0, (y1 - y0) * 0.04);
   // Pressures and flows are not negative: no axis below zero for a margin.
   return QRectF(QPointF(std::max(0.0, x0 - dx), std::max(0.0, y0 - dy)), QPointF(x1 + dx, y1 + dy));
 }
@@ -164,6 +164,9 @@ void TFormGrPodborSMK::CreateChart() {
   axis_x_->setLabelFormat(QStringLiteral("%.0f"));
   axis_y_ = new QValueAxis;
   axis_y_->setLabelFormat(QStringLiteral("%.0f"));
+  // Enough grid lines to read a working point off the axes.
+  axis_x_->setTickCount(7);
+  axis_y_->setTickCount(7);
   chart_->addAxis(axis_x_, Qt::AlignBottom);
   chart_->addAxis(axis_y_, Qt::AlignLeft);
 

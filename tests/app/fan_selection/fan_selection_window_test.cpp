@@ -24,7 +24,6 @@
 
 // The driver of the smoke exhaust window tests: clicking, typing, boxes.
 #include "../smoke_exhaust/smoke_window_driver.h"
-
 #include "fan_catalogue_rows.h"
 #include "fan_selection/catalogue.h"
 #include "fan_selection/chart_label.h"
@@ -151,8 +150,7 @@ void FanSelectionWindowTest::newWindowShowsTheCatalogueAndDefaults() {
   for (QListWidget* list : {window->ListViewCheckKr, window->ListViewCheckRadial}) {
     for (int i = 0; i < list->count(); ++i) QCOMPARE(list->item(i)->checkState(), Qt::Unchecked);
   }
-  QCOMPARE(Texts(window->CheckListBox_D),
-           QStringList({"400", "450", "500", "560", "630", "710"}));
+  QCOMPARE(Texts(window->CheckListBox_D), QStringList({"400", "450", "500", "560", "630", "710"}));
   for (int i = 0; i < window->CheckListBox_D->count(); ++i) {
     QCOMPARE(window->CheckListBox_D->item(i)->checkState(), Qt::Checked);
   }
@@ -185,14 +183,14 @@ void FanSelectionWindowTest::groupSwitchEnablesOneListAndOnePressure() {
     QCOMPARE(window->RadioButton4->isChecked(), !roof);
     QCOMPARE(window->ListViewCheckKr->isEnabled(), roof);
     QCOMPARE(window->ListViewCheckRadial->isEnabled(), !roof);
-    for (QWidget* w : {static_cast<QWidget*>(window->Input_Pst),
-                       static_cast<QWidget*>(window->LabPst),
-                       static_cast<QWidget*>(window->LabPstUnit)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(window->Input_Pst), static_cast<QWidget*>(window->LabPst),
+          static_cast<QWidget*>(window->LabPstUnit)}) {
       QCOMPARE(w->isEnabled(), roof);
     }
-    for (QWidget* w : {static_cast<QWidget*>(window->Input_Ptotal),
-                       static_cast<QWidget*>(window->LabPtotal),
-                       static_cast<QWidget*>(window->LabPtotalUnit)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(window->Input_Ptotal), static_cast<QWidget*>(window->LabPtotal),
+          static_cast<QWidget*>(window->LabPtotalUnit)}) {
       QCOMPARE(w->isEnabled(), !roof);
     }
     // The selected group's caption and list in blue, the other list grey.
@@ -331,24 +329,33 @@ void FanSelectionWindowTest::runMessagesAndFocus_data() {
   QTest::addColumn<int>("boxes");
   QTest::addColumn<QString>("focus");
   QTest::newRow("temperature no number")
-      << "2о" << "4000" << "600" << true
+      << "2о"
+      << "4000"
+      << "600" << true
       << " Разделитель (допустим \",\") можно указать в Пуск/Настройка/Панель "
          "управления/Язык и стандарты/Числа/Разделитель целой и дробной части числа! "
       << 3 << "Input_T";
-  QTest::newRow("no flow") << "20" << "0" << "600" << true
+  QTest::newRow("no flow") << "20"
+                           << "0"
+                           << "600" << true
                            << "Количество подаваемого воздуха должено быть больше нуля!!!" << 1
                            << "Input_Q";
   QTest::newRow("no pressure")
-      << "20" << "4000" << "" << true
+      << "20"
+      << "4000"
+      << "" << true
       << " Разделитель (допустим \",\") можно указать в Пуск/Настройка/Панель "
          "управления/Язык и стандарты/Числа/Разделитель целой и дробной части числа! "
       << 3 << "Input_Pst";
   QTest::newRow("no series")
-      << "20" << "4000" << "600" << false
-      << "Отметьте галочкой, из каких серий вентиляторов необходимо произвести подбор?!" << 1
-      << "";
+      << "20"
+      << "4000"
+      << "600" << false
+      << "Отметьте галочкой, из каких серий вентиляторов необходимо произвести подбор?!" << 1 << "";
   QTest::newRow("nothing in the band")
-      << "20" << "4000" << "5" << true
+      << "20"
+      << "4000"
+      << "5" << true
       << "Измените (увеличьте) диапазон / выделите больше серий вентиляторов / обратите "
          "внимание на положение рабочей точки (Расход/Давление)?!"
       << 2 << "";
@@ -485,15 +492,14 @@ void FanSelectionWindowTest::chartListAndTableChooseTogether() {
   ClickCell(results->StringPODBOR, 2, 1);
   chosen(2);
   // In the list.
-  QTest::mouseClick(results->ListBoxPODBOR->viewport(), Qt::LeftButton, {},
-                    results->ListBoxPODBOR->visualItemRect(results->ListBoxPODBOR->item(1))
-                        .center());
+  QTest::mouseClick(
+      results->ListBoxPODBOR->viewport(), Qt::LeftButton, {},
+      results->ListBoxPODBOR->visualItemRect(results->ListBoxPODBOR->item(1)).center());
   chosen(1);
   // On the chart: a click on the middle of a curve.
   QLineSeries* curve = results->CurveSeries()[0];
   const QPointF middle = curve->at(curve->count() / 2);
-  const QPoint at = results->Chart1->mapFromScene(
-      results->Chart()->mapToPosition(middle, curve));
+  const QPoint at = results->Chart1->mapFromScene(results->Chart()->mapToPosition(middle, curve));
   QTest::mouseClick(results->Chart1->viewport(), Qt::LeftButton, {}, at);
   chosen(0);
   // The network curve has no table row: nothing changes.
@@ -581,8 +587,8 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   // A new temperature scales the handed-over pressure to it.
   Type(window->Input_T, QStringLiteral("300"));
   QCOMPARE(pressure->text(),
-           QString::number(std::nearbyint(prefill.HandedPressure * prefill.HandedTemperature /
-                                          (300 + 273))));
+           QString::number(
+               std::nearbyint(prefill.HandedPressure * prefill.HandedTemperature / (300 + 273))));
 
   // The duty of the test catalogue, then "Подбор".
   if (!prefill.RoofGroup) Click(window->RadioButtonKrysh);
@@ -596,9 +602,9 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   // The second size, then its data sheet by a double click on the table.
   ClickCell(results->StringPODBOR, 1, 1);
   const ListedSize size = results->Outcome().listed[1];
-  QTest::mouseDClick(results->StringPODBOR->viewport(), Qt::LeftButton, {},
-                     results->StringPODBOR->visualRect(results->StringPODBOR->model()->index(1, 1))
-                         .center());
+  QTest::mouseDClick(
+      results->StringPODBOR->viewport(), Qt::LeftButton, {},
+      results->StringPODBOR->visualRect(results->StringPODBOR->model()->index(1, 1)).center());
   TForm_ResImageSMK* sheet = SelectionWindows::DataSheet();
   QTRY_VERIFY(sheet->isVisible());
   QCOMPARE(sheet->windowTitle(), QStringLiteral("ЛОРИС: Характеристики вентилятора дымоудаления"));
@@ -608,8 +614,7 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   QCOMPARE(sheet->StringGrid1->item(0, 1)->text(), results->StringPODBOR->item(1, 2)->text());
   QCOMPARE(sheet->StringGrid1->item(2, 1)->text(), QStringLiteral("560"));
   // Ends in a Latin "a", as the window has always written it.
-  QCOMPARE(sheet->StringGrid1->item(6, 0)->text(),
-           QStringLiteral("Огнестойкость 400°C - 2 часa:"));
+  QCOMPARE(sheet->StringGrid1->item(6, 0)->text(), QStringLiteral("Огнестойкость 400°C - 2 часa:"));
   QCOMPARE(sheet->StringGrid1->item(6, 1)->text(), QStringLiteral("+"));
   QCOMPARE(sheet->Chosen().designation, std::string("ГАРТ 5,6ДУ-6"));
   QCOMPARE(sheet->Chosen().D, 560);
@@ -631,8 +636,7 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   const double qw = sheet->Chosen().Qw;
   QCOMPARE(view->Input_RT->text(), QString::number(qw));
   QCOMPARE(view->SeriesPoint()->count(), 1);
-  QCOMPARE(view->SeriesPoint()->at(0).y(),
-           std::nearbyint(800 * (1 - (qw / 7000) * (qw / 7000))));
+  QCOMPARE(view->SeriesPoint()->at(0).y(), std::nearbyint(800 * (1 - (qw / 7000) * (qw / 7000))));
   QVERIFY(std::abs(size.Qw - qw) < 1);
 
   // Moved past the end of the curve the point goes, and back it returns.
