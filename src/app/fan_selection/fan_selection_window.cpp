@@ -6,14 +6,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/number_format.h"
 #include "common/numeric_input.h"
@@ -71,12 +74,36 @@ QListWidget* CheckList(const char* name, QWidget* parent) {
   return list;
 }
 
-void FillCheckList(QListWidget* list, const std::vector<CheckItem>& items) {
+// The small pictures of the two series lists: a roof fan's hood and a
+// radial impeller.
+QIcon SeriesIcon(bool roof) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.2));
+  if (roof) {
+    painter.setBrush(QColor(0xB0, 0xC4, 0xDE));
+    painter.drawPolygon(QPolygonF({QPointF(2, 9), QPointF(8, 3), QPointF(14, 9)}));
+    painter.drawRect(QRectF(5, 9, 6, 5));
+  } else {
+    painter.setBrush(QColor(0xDE, 0xC4, 0xB0));
+    painter.drawEllipse(QRectF(2, 2, 12, 12));
+    for (int i = 0; i < 6; ++i) {
+      const double a = i * 3.14159265358979 / 3;
+      painter.drawLine(QPointF(8, 8), QPointF(8 + 5 * std::cos(a), 8 + 5 * std::sin(a)));
+    }
+  }
+  return QIcon(picture);
+}
+
+void FillCheckList(QListWidget* list, const std::vector<CheckItem>& items,
+                   const QIcon& icon = QIcon()) {
   const QSignalBlocker blocker(list);
   if (list->count() != static_cast<int>(items.size())) {
     list->clear();
     for (const CheckItem& item : items) {
-      auto* row = new QListWidgetItem(ToQt(item.caption), list);
+      auto* row = new QListWidgetItem(icon, ToQt(item.caption), list);
       row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     }
   }
@@ -163,6 +190,17 @@ TMDIChildSMK::TMDIChildSMK(QWidget* parent)
 }
 
 TMDIChildSMK::~TMDIChildSMK() = default;
+
+void TMDIChildSMK::keyPressEvent(QKeyEvent* event) {
+  // "Подбор" is the window's default button: Enter in a field that does
+  // not use it runs the selection.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      event->modifiers() == Qt::NoModifier) {
+    Button1->click();
+    return;
+  }
+  TaskWindow::keyPressEvent(event);
+}
 
 QString TMDIChildSMK::TitleFor(int number) {
   return QStringLiteral("Подбор вентиляторов дымоудаления - Вариант ") + QString::number(number);
@@ -409,8 +447,8 @@ void TMDIChildSMK::ShowGroup() {
 void TMDIChildSMK::ShowForm() {
   showing_ = true;
   ShowGroup();
-  FillCheckList(ListViewCheckKr, form_.RoofSeries());
-  FillCheckList(ListViewCheckRadial, form_.RadialSeries());
+  FillCheckList(ListViewCheckKr, form_.RoofSeries(), SeriesIcon(true));
+  FillCheckList(ListViewCheckRadial, form_.RadialSeries(), SeriesIcon(false));
   RadioButton1->setChecked(form_.AllDiameters());
   RadioButton2->setChecked(!form_.AllDiameters());
   FillCheckList(CheckListBox_D, form_.Diameters());

@@ -84,6 +84,9 @@ class TMDIChildSMK : public TaskWindow {
  public slots:
   void Button1Click();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QGroupBox* CreateSeriesGroup();
   QGroupBox* CreateRangeGroup();

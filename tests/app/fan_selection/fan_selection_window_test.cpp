@@ -376,13 +376,22 @@ void FanSelectionWindowTest::runMessagesAndFocus() {
   Type(window->Input_Q, flow);
   Type(window->Input_Pst, pressure);
   SelectionWindows::Results()->hide();
-  BoxAnswer answer;
-  Click(window->Button1);
-  QCOMPARE(answer.count(), boxes);
-  QCOMPARE(answer.text(), last_box);
+  {
+    BoxAnswer answer;
+    Click(window->Button1);
+    QCOMPARE(answer.count(), boxes);
+    QCOMPARE(answer.text(), last_box);
+  }
   // The progress window is gone and no results are shown.
   QVERIFY(!SelectionWindows::Progress()->isVisible());
   QVERIFY(!SelectionWindows::Results()->isVisible());
+  // Enter in a field runs "Подбор" as well.
+  {
+    BoxAnswer again;
+    QTest::keyClick(window->Input_Q->Edit(), Qt::Key_Return);
+    QCOMPARE(again.count(), boxes);
+    QCOMPARE(again.text(), last_box);
+  }
   if (!focus.isEmpty()) {
     QWidget* focused = window->focusWidget();
     QVERIFY(focused);
