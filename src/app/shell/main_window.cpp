@@ -19,6 +19,7 @@
 
 #include "common/start_menu_geometry.h"
 #include "fan_selection/fan_selection_window.h"
+#include "fan_selection/selection_windows.h"
 #include "common/task_numbering.h"
 #include "fan_series/fan_series_window.h"
 #include "shell/message_box.h"
@@ -63,6 +64,7 @@ TFormMain::TFormMain(QWidget* parent)
   MergeMenus(nullptr);
   StartMenuLifecycle();
   SharedDialogs::Create();
+  SelectionWindows::Create();
 }
 
 TFormMain::~TFormMain() {
@@ -346,6 +348,8 @@ TMDIChildSmkCalk* TFormMain::OpenSmokeExhaust() {
   auto* window = new TMDIChildSmkCalk;
   window->SetVariantId(NextCalculationVariantId(std::vector<int>(list.begin(), list.end())));
   OpenTaskWindow(window, TMDIChildSmkCalk::TitleFor(window->VariantId()));
+  connect(window, &TMDIChildSmkCalk::FanSelectionRequested, this,
+          [this] { OpenFanSelection()->Prefill(PrefillFanSelection(FanHandOver())); });
   return window;
 }
 
@@ -374,9 +378,11 @@ void TFormMain::OpenSupplyVentilation() {
   OpenTaskWindow(window, TMDIChildInflowSmkVent::TitleFor(window->VariantId()));
 }
 
-void TFormMain::OpenFanSelection() {
+TMDIChildSMK* TFormMain::OpenFanSelection() {
   const int number = NextCountedWindowNumber(CountTaskWindows(TaskKind::FanSelection));
-  OpenTaskWindow(new TMDIChildSMK, TMDIChildSMK::TitleFor(number));
+  auto* window = new TMDIChildSMK;
+  OpenTaskWindow(window, TMDIChildSMK::TitleFor(number));
+  return window;
 }
 
 void TFormMain::OpenFanSeries() {

@@ -17,6 +17,7 @@ class QMenu;
 namespace loris {
 
 class TFormStartMenu;
+class TMDIChildSMK;
 class TMDIChildSmkCalk;
 
 class TFormMain : public QMainWindow {
@@ -88,7 +89,7 @@ class TFormMain : public QMainWindow {
   void OpenStartupProjects();
   void FirstActivation();
   void OpenSupplyVentilation();
-  void OpenFanSelection();
+  TMDIChildSMK* OpenFanSelection();
   void OpenFanSeries();
   int CountTaskWindows(TaskKind kind) const;
   QList<int> VariantIds(TaskKind kind) const;

@@ -44,11 +44,6 @@ constexpr int kInputPanelWidth = 417;    // pixels
 constexpr int kCollapseButtonWidth = 25;  // pixels
 const QColor kReportColour(255, 251, 240);  // cream
 
-// The hand-over to fan selection needs the fan selection window, which this
-// program does not have yet; until it has, "Подбор вентилятора" stays
-// disabled even after a calculation that would enable it.
-constexpr bool kFanSelectionWindowAvailable = false;
-
 // "Description (*.ext) |*.ext" as the file dialogs list it: the description.
 QString NameFilterOf(std::string_view filter) {
   const std::string_view description = filter.substr(0, filter.find('|'));
@@ -193,6 +188,7 @@ QWidget* TMDIChildSmkCalk::CreateReportPane() {
 
   connect(bExpand, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(false); });
   connect(bReportToFile, &QPushButton::clicked, this, &TMDIChildSmkCalk::bReportToFileClick);
+  connect(bFanSelect, &QPushButton::clicked, this, &TMDIChildSmkCalk::FanSelectionRequested);
   return pane;
 }
 
@@ -250,7 +246,7 @@ void TMDIChildSmkCalk::ShowState() {
   PageControl->setCurrentWidget(PageOf(state.view));
   bBack->setEnabled(state.back_enabled);
   bNext->setText(ToQt(state.forward_caption));
-  bFanSelect->setEnabled(kFanSelectionWindowAvailable && state.fan_selection_enabled);
+  bFanSelect->setEnabled(state.fan_selection_enabled);
   for (int i = 0; i < PageControl->count(); ++i) {
     static_cast<SmokePage*>(PageControl->widget(i))->ShowState(state);
   }

@@ -86,6 +86,12 @@ class TMDIChildSmkCalk : public TaskWindow {
  protected:
   QString ProjectNameForQuestion() const override;
 
+
+ signals:
+  // "Подбор вентилятора": the main window opens a selection window filled
+  // from the fan hand-over record.
+  void FanSelectionRequested();
+
  private:
   QWidget* CreateInputPanel();
   QWidget* CreateReportPane();

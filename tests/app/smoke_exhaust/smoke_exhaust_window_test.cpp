@@ -262,8 +262,8 @@ void SmokeExhaustWindowTest::calculationCompletesTheReport() {
   QVERIFY(!reference.Next());
   QVERIFY(reference.State().fan_selection_enabled);
   QCOMPARE(window->Report->RtfBytes(), CoreReport(reference));
-  // No fan selection window exists yet: the button stays disabled.
-  QVERIFY(!window->bFanSelect->isEnabled());
+  // The calculation hands its duty over to fan selection.
+  QVERIFY(window->bFanSelect->isEnabled());
 }
 
 void SmokeExhaustWindowTest::variantDecidesWhatThePagesShow_data() {
@@ -569,7 +569,9 @@ void SmokeExhaustWindowTest::sectionCommandsGoThroughTheDialog() {
   }
   QCOMPARE(window->PageControl->currentWidget(), network);
   QCOMPARE(window->Report->RtfBytes(), CoreReport(window->Wizard()));
-  QVERIFY(!window->bFanSelect->isEnabled());
+  // The button follows the wizard: enabled once the network is calculated.
+  QCOMPARE(window->bFanSelect->isEnabled(), window->Wizard().State().fan_selection_enabled);
+  QVERIFY(window->bFanSelect->isEnabled());
 
   // Removing the last sections empties the grid and disables the buttons.
   for (int left = 2; left > 0; --left) {

@@ -1,0 +1,41 @@
+#pragma once
+// "ЛОРИС: Характеристики вентилятора дымоудаления": the data sheet of the
+// size chosen in the results window, and the door to its drawing, photo and
+// characteristic.
+#include <QWidget>
+
+#include "fan_selection/chosen_fan.h"
+
+class QGroupBox;
+class QPushButton;
+class QTableWidget;
+
+namespace loris {
+
+class TForm_ResImageSMK : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm_ResImageSMK(QWidget* parent = nullptr);
+
+  // Fills the sheet, keeps its size as the chosen fan and shows it.
+  void ShowSheet(const DataSheet& sheet);
+  const ChosenFan& Chosen() const { return sheet_.fan; }
+  const DataSheet& Sheet() const { return sheet_; }
+
+  void bDrawingClick();
+  void bPhotoClick();
+  void bChartsClick();
+
+  QGroupBox* GroupBox1 = nullptr;
+  QTableWidget* StringGrid1 = nullptr;
+  QPushButton* bClose = nullptr;    // "Закрыть"
+  QPushButton* bPrint = nullptr;    // "Печать"
+  QPushButton* bDrawing = nullptr;  // "> Чертежи <"
+  QPushButton* bPhoto = nullptr;    // "Фото"
+  QPushButton* bCharts = nullptr;   // "> Графики характеристик <"
+
+ private:
+  DataSheet sheet_;
+};
+
+}  // namespace loris

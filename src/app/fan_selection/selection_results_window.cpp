@@ -1,0 +1,384 @@
+#include "fan_selection/selection_results_window.h"
+
+#include <QChart>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <limits>
+
+#include "fan_selection/chart_label.h"
+#include "fan_selection/chosen_fan.h"
+#include "fan_selection/curve_colours.h"
+#include "fan_selection/fan_data_sheet.h"
+#include "fan_selection/results_table.h"
+#include "fan_selection/selection_windows.h"
+#include "fan_selection/zoom_chart_view.h"
+#include "shell/qt_text.h"
+#include "smoke_exhaust/dialog_common.h"
+
+namespace loris {
+
+namespace {
+
+QColor FromBgr(std::uint32_t bgr) { return QColor::fromRgb(ColourToRgb(bgr)); }
+
+const QColor kNetworkColour = FromBgr(0x800080);
+const QColor kChosenGround = FromBgr(0xCFFFFF);
+const QColor kGuideColour = FromBgr(0x00FFFF);
+// Between the point and its label, pixels.
+constexpr int kLabelDrop = 20;
+
+const char kChartHint[] =
+    "Размерные характеристики вентиляторов\nДля увелич. масштаба удерживая левую кн. мыши "
+    "выделите прямоуг. область с левого верх. угла, для уменьшения - с правого верхнего "
+    "угла-в левый нижний";
+
+void Attach(QChart* chart, QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
+  chart->addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+}
+
+// The range of every point drawn, with a margin so nothing sits on a frame.
+QRectF RangeOf(const SelectionOutcome& outcome) {
+  double x0 = std::numeric_limits<double>::max(), x1 = std::numeric_limits<double>::lowest();
+  double y0 = x0, y1 = x1;
+  auto take = [&](const CurvePoint& p) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  };
+  for (const CurvePoint& p : outcome.network) take(p);
+  if (outcome.required) take(*outcome.required);
+  for (const ListedSize& size : outcome.listed) {
+    for (const CurvePoint& p : size.chart_points) take(p);
+  }
+  if (x0 > x1) return QRectF(0, 0, 1, 1);
+  const double dx = std::max(1.0, (x1 - x0) * 0.04);
+  const double dy = std::max(1.0, (y1 - y0) * 0.04);
+  // Pressures and flows are not negative: no axis below zero for a margin.
+  return QRectF(QPointF(std::max(0.0, x0 - dx), std::max(0.0, y0 - dy)), QPointF(x1 + dx, y1 + dy));
+}
+
+}  // namespace
+
+TFormGrPodborSMK::TFormGrPodborSMK(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("FormGrPodborSMK"));
+  setWindowTitle(QStringLiteral("ЛОРИС: Выберите вентилятор дымоудаления"));
+  setFont(DialogFont());
+
+  GroupPodbor = new QGroupBox(QStringLiteral("Подобранные вентиляторы:"), this);
+  GroupPodbor->setObjectName(QStringLiteral("GroupPodbor"));
+  ListBoxPODBOR = new QListWidget(GroupPodbor);
+  ListBoxPODBOR->setObjectName(QStringLiteral("ListBoxPODBOR"));
+  auto* group_layout = new QVBoxLayout(GroupPodbor);
+  group_layout->addWidget(ListBoxPODBOR);
+  GroupPodbor->setFixedWidth(190);
+
+  CreateChart();
+
+  StringPODBOR = new QTableWidget(0, kResultColumns, this);
+  StringPODBOR->setObjectName(QStringLiteral("StringPODBOR"));
+  StringPODBOR->setSelectionBehavior(QAbstractItemView::SelectRows);
+  StringPODBOR->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringPODBOR->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StringPODBOR->verticalHeader()->hide();
+  StringPODBOR->verticalHeader()->setDefaultSectionSize(18);
+  StringPODBOR->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  StringPODBOR->horizontalHeader()->setMinimumSectionSize(kHiddenColumnWidth);
+  StringPODBOR->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  StringPODBOR->horizontalHeader()->setStretchLastSection(false);
+  const auto columns = ResultTableColumns(0);
+  for (int c = 0; c < kResultColumns; ++c) StringPODBOR->setColumnWidth(c, columns[c].width);
+
+  bDetail = new QPushButton(QStringLiteral("Подробно"), this);
+  bDetail->setObjectName(QStringLiteral("bDetail"));
+  bClose = new QPushButton(QStringLiteral("Закрыть"), this);
+  bClose->setObjectName(QStringLiteral("bClose"));
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(bDetail);
+  buttons->addWidget(bClose);
+  buttons->addStretch(1);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(GroupPodbor);
+  top->addWidget(Chart1, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(StringPODBOR, 1);
+  bottom->addLayout(buttons);
+  auto* bottom_pane = new QWidget(this);
+  bottom_pane->setLayout(bottom);
+  bottom->setContentsMargins(0, 0, 0, 0);
+  auto* top_pane = new QWidget(this);
+  top_pane->setLayout(top);
+  top->setContentsMargins(0, 0, 0, 0);
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  splitter->addWidget(top_pane);
+  splitter->addWidget(bottom_pane);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 1);
+  // Two header rows and about eight sizes without scrolling.
+  StringPODBOR->setMinimumHeight(200);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->addWidget(splitter);
+
+  connect(StringPODBOR, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (!choosing_ && row >= 0) ChooseRow(row);
+  });
+  connect(ListBoxPODBOR, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!choosing_ && row >= 0 && row < StringPODBOR->rowCount()) ChooseRow(row);
+  });
+  connect(StringPODBOR, &QTableWidget::cellDoubleClicked, this, [this] { bDetailClick(); });
+  connect(ListBoxPODBOR, &QListWidget::itemDoubleClicked, this, [this] { bDetailClick(); });
+  connect(bDetail, &QPushButton::clicked, this, &TFormGrPodborSMK::bDetailClick);
+  connect(bClose, &QPushButton::clicked, this, &QWidget::hide);
+  resize(1100, 700);
+}
+
+void TFormGrPodborSMK::CreateChart() {
+  chart_ = new QChart;
+  chart_->legend()->hide();
+  chart_->setBackgroundRoundness(0);
+  chart_->setMargins(QMargins(4, 4, 8, 4));
+  // The curve colours include white and yellow: a grey plot keeps them
+  // visible.
+  chart_->setPlotAreaBackgroundBrush(QColor(0xE4, 0xE2, 0xDC));
+  chart_->setPlotAreaBackgroundVisible(true);
+  axis_x_ = new QValueAxis;
+  axis_x_->setTitleText(QStringLiteral("Расход, (м3/час)"));
+  QFont bold = axis_x_->titleFont();
+  bold.setBold(true);
+  axis_x_->setTitleFont(bold);
+  axis_x_->setLabelFormat(QStringLiteral("%.0f"));
+  axis_y_ = new QValueAxis;
+  axis_y_->setLabelFormat(QStringLiteral("%.0f"));
+  // Enough grid lines to read a working point off the axes.
+  axis_x_->setTickCount(7);
+  axis_y_->setTickCount(7);
+  chart_->addAxis(axis_x_, Qt::AlignBottom);
+  chart_->addAxis(axis_y_, Qt::AlignLeft);
+
+  network_ = new QLineSeries;
+  network_->setName(QStringLiteral("Крив.давл."));
+  network_->setPen(QPen(kNetworkColour, 2));
+  required_ = new QScatterSeries;
+  required_->setName(QStringLiteral("Раб.точка"));
+  required_->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+  required_->setMarkerSize(10);
+  required_->setColor(Qt::red);
+  chosen_ = new QScatterSeries;
+  chosen_->setName(QStringLiteral("Ист.раб.точка"));
+  chosen_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  chosen_->setMarkerSize(7);
+  chosen_->setColor(Qt::red);
+  chosen_->setBorderColor(Qt::red);
+  chosen_->setPen(QPen(Qt::red, 2));
+  chosen_->setPointLabelsVisible(true);
+  chosen_->setPointLabelsFormat(QStringLiteral("@yPoint"));
+  chosen_->setPointLabelsClipping(false);
+  guide_h_ = new QLineSeries;
+  guide_v_ = new QLineSeries;
+  for (QLineSeries* guide : {guide_h_, guide_v_}) guide->setPen(QPen(kGuideColour, 2));
+  Attach(chart_, network_, axis_x_, axis_y_);
+  Attach(chart_, required_, axis_x_, axis_y_);
+
+  Chart1 = new ZoomChartView(chart_, this);
+  Chart1->setObjectName(QStringLiteral("Chart1"));
+  Chart1->setToolTip(QString::fromUtf8(kChartHint));
+  Chart1->setMinimumHeight(300);
+  connect(chart_, &QChart::plotAreaChanged, this, [this] { UpdateLabels(); });
+  // The plot takes a new range after the axis says so: the labels follow
+  // once it has.
+  for (QValueAxis* axis : {axis_x_, axis_y_}) {
+    connect(axis, &QValueAxis::rangeChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { UpdateLabels(); }); });
+  }
+}
+
+void TFormGrPodborSMK::UpdateLabels() {
+  for (ChartLabel* label : labels_) label->UpdatePosition();
+}
+
+void TFormGrPodborSMK::ClearCurves() {
+  for (ChartLabel* label : labels_) delete label;
+  labels_.clear();
+  for (QLineSeries* series : curves_) {
+    chart_->removeSeries(series);
+    delete series;
+  }
+  curves_.clear();
+  for (QScatterSeries* series : label_points_) {
+    chart_->removeSeries(series);
+    delete series;
+  }
+  label_points_.clear();
+  // Taken out so that they go back on top of the new curves.
+  for (QAbstractSeries* series :
+       {static_cast<QAbstractSeries*>(chosen_), static_cast<QAbstractSeries*>(guide_h_),
+        static_cast<QAbstractSeries*>(guide_v_)}) {
+    if (series->chart()) chart_->removeSeries(series);
+  }
+  network_->clear();
+  required_->clear();
+  chosen_->clear();
+  guide_h_->clear();
+  guide_v_->clear();
+}
+
+void TFormGrPodborSMK::Fill(const SelectionOutcome& outcome) {
+  const int previous_row = StringPODBOR->currentRow();
+  outcome_ = outcome;
+  choosing_ = true;
+  ClearCurves();
+  axis_y_->setTitleText(ToQt(outcome_.axis_title));
+  for (const CurvePoint& p : outcome_.network) network_->append(p.x, p.y);
+  if (outcome_.required) required_->append(outcome_.required->x, outcome_.required->y);
+
+  for (const ListedSize& size : outcome_.listed) {
+    const QColor colour = FromBgr(size.colour);
+    auto* curve = new QLineSeries;
+    curve->setName(ToQt(size.designation));
+    curve->setPen(QPen(colour, 1));
+    for (const CurvePoint& p : size.chart_points) curve->append(p.x, p.y);
+    Attach(chart_, curve, axis_x_, axis_y_);
+    connect(curve, &QLineSeries::clicked, this, [this, curve] { SeriesClicked(curve); });
+    curves_.push_back(curve);
+
+    auto* mark = new QScatterSeries;
+    mark->setName(ToQt(size.designation));
+    mark->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    mark->setMarkerSize(3);
+    mark->setColor(colour);
+    mark->setBorderColor(colour);
+    if (size.label) mark->append(size.label->x, size.label->y);
+    Attach(chart_, mark, axis_x_, axis_y_);
+    label_points_.push_back(mark);
+  }
+  Attach(chart_, chosen_, axis_x_, axis_y_);
+  Attach(chart_, guide_h_, axis_x_, axis_y_);
+  Attach(chart_, guide_v_, axis_x_, axis_y_);
+  Chart1->SetHome(RangeOf(outcome_));
+  // Labels last, over every curve.
+  for (std::size_t i = 0; i < outcome_.listed.size(); ++i) {
+    const ListedSize& size = outcome_.listed[i];
+    auto* label = new ChartLabel(chart_, curves_[i], kLabelDrop);
+    label->SetText(ToQt(size.designation));
+    label->SetFrame(FromBgr(size.colour), 1);
+    label->SetGround(Qt::white);
+    if (size.label) {
+      label->SetAnchor(QPointF(size.label->x, size.label->y));
+    } else {
+      label->ClearAnchor();
+    }
+    labels_.push_back(label);
+  }
+
+  ListBoxPODBOR->clear();
+  for (const std::string& name : outcome_.names) ListBoxPODBOR->addItem(ToQt(name));
+
+  const auto columns = ResultTableColumns(outcome_.fire_index);
+  QStringList headers;
+  for (const ResultColumn& column : columns) {
+    headers << ToQt(column.top) + QLatin1Char('\n') + ToQt(column.bottom);
+  }
+  StringPODBOR->setHorizontalHeaderLabels(headers);
+  StringPODBOR->clearContents();
+  StringPODBOR->setRowCount(static_cast<int>(outcome_.names.size()));
+  for (int r = 0; r < StringPODBOR->rowCount(); ++r) {
+    auto* number = new QTableWidgetItem(QString::number(r + 1));
+    StringPODBOR->setItem(r, 0, number);
+    if (r >= static_cast<int>(outcome_.listed.size())) continue;
+    const std::vector<std::string> cells =
+        ResultTableCells(outcome_.listed[static_cast<std::size_t>(r)]);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      StringPODBOR->setItem(r, static_cast<int>(c) + 1, new QTableWidgetItem(ToQt(cells[c])));
+    }
+  }
+  choosing_ = false;
+  chosen_row_ = -1;
+  // The row chosen before stays chosen while the new list still has it.
+  const int listed = static_cast<int>(outcome_.listed.size());
+  if (listed > 0) ChooseRow(previous_row >= 0 && previous_row < listed ? previous_row : 0);
+}
+
+void TFormGrPodborSMK::ShowResults() {
+  showMaximized();
+  raise();
+  activateWindow();
+  ListBoxPODBOR->setFocus();
+}
+
+void TFormGrPodborSMK::ChooseRow(int row) {
+  if (row < 0 || row >= static_cast<int>(outcome_.listed.size())) return;
+  choosing_ = true;
+  for (std::size_t i = 0; i < curves_.size(); ++i) {
+    QPen pen = curves_[i]->pen();
+    pen.setWidth(1);
+    curves_[i]->setPen(pen);
+    labels_[i]->SetGround(Qt::white);
+    labels_[i]->SetFrame(FromBgr(outcome_.listed[i].colour), 1);
+  }
+  const auto index = static_cast<std::size_t>(row);
+  const ListedSize& size = outcome_.listed[index];
+  QPen pen = curves_[index]->pen();
+  pen.setWidth(2);
+  curves_[index]->setPen(pen);
+  labels_[index]->SetGround(kChosenGround);
+  labels_[index]->SetFrame(FromBgr(size.colour), 3);
+
+  chosen_->clear();
+  guide_h_->clear();
+  guide_v_->clear();
+  const double qw = size.Qw;
+  const double pw = static_cast<double>(size.Pw);
+  chosen_->append(qw, pw);
+  // From just beside the working point to the axes.
+  guide_h_->append(qw - 0.01 * qw, pw);
+  guide_h_->append(axis_x_->min(), pw);
+  guide_v_->append(qw, pw - 0.05 * pw);
+  guide_v_->append(qw, axis_y_->min());
+
+  ListBoxPODBOR->setCurrentRow(row);
+  StringPODBOR->setCurrentCell(row, std::max(0, StringPODBOR->currentColumn()));
+  StringPODBOR->selectRow(row);
+  chosen_row_ = row;
+  choosing_ = false;
+}
+
+void TFormGrPodborSMK::SeriesClicked(QLineSeries* series) {
+  // Points, labels and guide lines have two points or fewer.
+  if (series->count() <= 2) return;
+  const QString title = series->name().trimmed();
+  int found = -1;
+  for (int r = 0; r < StringPODBOR->rowCount(); ++r) {
+    const QTableWidgetItem* item = StringPODBOR->item(r, 1);
+    if (item && item->text().trimmed() == title) found = r;
+  }
+  if (found >= 0) ChooseRow(found);
+}
+
+void TFormGrPodborSMK::bDetailClick() {
+  const int row = StringPODBOR->currentRow();
+  if (row < 0 || row >= static_cast<int>(outcome_.listed.size())) return;
+  std::vector<std::string> cells;
+  for (int c = 0; c < kResultColumns; ++c) {
+    const QTableWidgetItem* item = StringPODBOR->item(row, c);
+    cells.push_back(item ? FromQt(item->text()) : std::string());
+  }
+  SelectionWindows::DataSheet()->ShowSheet(
+      MakeDataSheet(cells, outcome_.fire_index, outcome_.roof_group, outcome_.Q, outcome_.P));
+}
+
+}  // namespace loris

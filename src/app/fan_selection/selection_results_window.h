@@ -1,0 +1,85 @@
+#pragma once
+// "ЛОРИС: Выберите вентилятор дымоудаления": the sizes of the last selection
+// run in a chart over the network curve, in a list and in a table. Choosing a
+// size in any of the three chooses it in the others; "Подробно" opens its
+// data sheet.
+#include <QWidget>
+#include <vector>
+
+#include "fan_selection/selection_run.h"
+
+class QChart;
+class QGroupBox;
+class QLineSeries;
+class QListWidget;
+class QPushButton;
+class QScatterSeries;
+class QTableWidget;
+class QValueAxis;
+
+namespace loris {
+
+class ChartLabel;
+class ZoomChartView;
+
+class TFormGrPodborSMK : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFormGrPodborSMK(QWidget* parent = nullptr);
+
+  // Refills chart, list and table from a run that reached its chart.
+  void Fill(const SelectionOutcome& outcome);
+  // Shows the window maximised with the focus on the list of names.
+  void ShowResults();
+
+  // Chooses data row `row` (0 for the first size) as a click on the table
+  // does.
+  void ChooseRow(int row);
+  // A click on a chart series: chooses the size it draws, if any.
+  void SeriesClicked(QLineSeries* series);
+  // "Подробно": the data sheet of the current row.
+  void bDetailClick();
+
+  const SelectionOutcome& Outcome() const { return outcome_; }
+  int ChosenRow() const { return chosen_row_; }
+
+  QGroupBox* GroupPodbor = nullptr;
+  QListWidget* ListBoxPODBOR = nullptr;
+  ZoomChartView* Chart1 = nullptr;
+  QTableWidget* StringPODBOR = nullptr;
+  QPushButton* bDetail = nullptr;  // "Подробно"
+  QPushButton* bClose = nullptr;   // "Закрыть"
+
+  QChart* Chart() const { return chart_; }
+  QValueAxis* AxisX() const { return axis_x_; }
+  QValueAxis* AxisY() const { return axis_y_; }
+  QLineSeries* NetworkSeries() const { return network_; }
+  QScatterSeries* RequiredSeries() const { return required_; }
+  QScatterSeries* ChosenPointSeries() const { return chosen_; }
+  const std::vector<QLineSeries*>& CurveSeries() const { return curves_; }
+  const std::vector<ChartLabel*>& CurveLabels() const { return labels_; }
+  QLineSeries* GuideHorizontal() const { return guide_h_; }
+  QLineSeries* GuideVertical() const { return guide_v_; }
+
+ private:
+  void CreateChart();
+  void ClearCurves();
+  void UpdateLabels();
+
+  SelectionOutcome outcome_;
+  QChart* chart_ = nullptr;
+  QValueAxis* axis_x_ = nullptr;
+  QValueAxis* axis_y_ = nullptr;
+  QLineSeries* network_ = nullptr;
+  QScatterSeries* required_ = nullptr;
+  QScatterSeries* chosen_ = nullptr;
+  std::vector<QLineSeries*> curves_;
+  std::vector<QScatterSeries*> label_points_;
+  std::vector<ChartLabel*> labels_;
+  QLineSeries* guide_h_ = nullptr;
+  QLineSeries* guide_v_ = nullptr;
+  int chosen_row_ = -1;
+  bool choosing_ = false;
+};
+
+}  // namespace loris
