@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -147,11 +149,18 @@ QWidget* TMDIChildSmkCalk::CreateInputPanel() {
   connect(bCollapse, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(true); });
   connect(bBack, &QPushButton::clicked, this, &TMDIChildSmkCalk::bBackClick);
   connect(bNext, &QPushButton::clicked, this, &TMDIChildSmkCalk::bNextClick);
-  // Enter in a box of the pages goes on, as "Далее" (or "Расчет") does.
+  // Enter in a box of the pages goes on, as "Далее" (or "Расчет") does; in a
+  // grid it only finishes the cell, as grids do.
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
     auto* next = new QShortcut(key, PanelInput);
     next->setContext(Qt::WidgetWithChildrenShortcut);
     connect(next, &QShortcut::activated, this, [this] {
+      for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<QAbstractItemView*>(w)) {
+          FinishTyping();
+          return;
+        }
+      }
       if (bNext->isEnabled()) bNextClick();
     });
   }

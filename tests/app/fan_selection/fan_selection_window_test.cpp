@@ -582,7 +582,7 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
     if (auto* selection = qobject_cast<TMDIChildSMK*>(task)) window = selection;
   }
   QVERIFY(window);
-  QCOMPARE(window->parentWidget()->windowTitle(),
+  QCOMPARE(window->parentWidget()->windowTitle().remove(QStringLiteral("[*]")),
            QStringLiteral("Подбор вентиляторов дымоудаления - Вариант 1"));
   // Group with every series ticked, class, temperature, flow, pressure.
   QCOMPARE(window->RadioButtonKrysh->isChecked(), prefill.RoofGroup);

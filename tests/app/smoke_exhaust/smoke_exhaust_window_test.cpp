@@ -765,6 +765,10 @@ void SmokeExhaustWindowTest::enterInABoxGoesOn() {
   auto window = NewWindow();
   QVERIFY(window);
   QCOMPARE(window->PageControl->currentWidget(), window->tshRoom);
+  // In the opening grid Enter finishes the cell and stays on the page.
+  TypeInCell(window->tshRoom->OpeningGrid, 1, 0, QStringLiteral("0,9"));
+  QCOMPARE(window->PageControl->currentWidget(), window->tshRoom);
+  QCOMPARE(window->Wizard().Project().Edits.Openings[1][0], std::string("0,9"));
   window->tshRoom->EditRoomH->setFocus();
   Retype(window->tshRoom->EditRoomH, QStringLiteral("4,2"));
   QTest::keyClick(window->tshRoom->EditRoomH, Qt::Key_Return);
