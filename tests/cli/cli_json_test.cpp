@@ -80,8 +80,8 @@ TEST_P(CliJson, MembersHoldTheirValues) {
   EXPECT_EQ(run.status, c.status) << run.err.toStdString();
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
-  ASSERT_EQ(error.error, QJsonParseError::NoError)
-      << error.errorString().toStdString() << "\n" << run.out.toStdString();
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n"
+                                                   << run.out.toStdString();
   const QJsonValue root = document.isObject() ? QJsonValue(document.object()) : QJsonValue();
   for (const Check& check : c.checks) {
     const QJsonValue value = At(root, QString::fromUtf8(check.path));
@@ -173,31 +173,30 @@ INSTANTIATE_TEST_SUITE_P(
 // temperature rule (which writes 0 here) does not overwrite it.
 INSTANTIATE_TEST_SUITE_P(
     Select, CliJson,
-    ::testing::Values(
-        JsonCase{"radial_one_size",
-                 {"select", "--pressure", "600", "--flow", "12000", "--temperature", "450",
-                  "--group", "radial", "--band", "5", "--json", "-"},
-                 0,
-                 {{"message", kNull},
-                  {"listed/0/designation", Text("ВИХРЬ-ДУ 12,5ДУ-8")},
-                  {"listed/0/Qw", 12555.17578125},
-                  {"listed/0/Pw", 657},
-                  {"listed/0/D", 1250},
-                  {"listed/0/N", Text("735")},
-                  {"listed/0/power", Text("3,719 (на валу)")},
-                  {"listed/0/poles", 8},
-                  {"listed/0/phases", Text("3")},
-                  {"listed/0/pmax", Text("5,777 (на валу)")},
-                  {"listed/0/fire", Text("          +")},
-                  {"listed/0/Ny", Text("18,5")},
-                  {"listed/0/mass", 372},
-                  {"listed/1", kAbsent}}},
-        JsonCase{"nothing_found",
-                 {"select", "--flow", "100", "--pressure", "5000", "--temperature", "20",
-                  "--json", "-"},
-                 3,
-                 {{"listed", QJsonArray()}, {"message/2", kAbsent}},
-                 "В область заданной рабочей точки"}),
+    ::testing::Values(JsonCase{"radial_one_size",
+                               {"select", "--pressure", "600", "--flow", "12000", "--temperature",
+                                "450", "--group", "radial", "--band", "5", "--json", "-"},
+                               0,
+                               {{"message", kNull},
+                                {"listed/0/designation", Text("ВИХРЬ-ДУ 12,5ДУ-8")},
+                                {"listed/0/Qw", 12555.17578125},
+                                {"listed/0/Pw", 657},
+                                {"listed/0/D", 1250},
+                                {"listed/0/N", Text("735")},
+                                {"listed/0/power", Text("3,719 (на валу)")},
+                                {"listed/0/poles", 8},
+                                {"listed/0/phases", Text("3")},
+                                {"listed/0/pmax", Text("5,777 (на валу)")},
+                                {"listed/0/fire", Text("          +")},
+                                {"listed/0/Ny", Text("18,5")},
+                                {"listed/0/mass", 372},
+                                {"listed/1", kAbsent}}},
+                      JsonCase{"nothing_found",
+                               {"select", "--flow", "100", "--pressure", "5000", "--temperature",
+                                "20", "--json", "-"},
+                               3,
+                               {{"listed", QJsonArray()}, {"message/2", kAbsent}},
+                               "В область заданной рабочей точки"}),
     CaseName);
 
 // Values whose digits are worth writing down: compared to their printed

@@ -1,10 +1,10 @@
 // GoogleTest main for tests that need fonts and painting: a QGuiApplication on
 // the offscreen platform and the C locale, whatever the machine.
-#include <clocale>
-#include <locale>
+#include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <gtest/gtest.h>
+#include <clocale>
+#include <locale>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <locale>
-
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C");

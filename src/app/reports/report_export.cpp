@@ -58,7 +58,8 @@ ReportFileKind ReportFileKindFor(const QString& chosen_file_name, const QString&
 QString ExportStatusText(ReportFileKind kind, const ExportResult& result) {
   if (result.files.isEmpty()) return QString();
   if (kind != ReportFileKind::Jpeg) {
-    return QStringLiteral("Отчет сохранен в файл %1").arg(QDir::toNativeSeparators(result.files.first()));
+    return QStringLiteral("Отчет сохранен в файл %1")
+        .arg(QDir::toNativeSeparators(result.files.first()));
   }
   const QFileInfo first(result.files.first());
   const QString folder = QDir::toNativeSeparators(first.absolutePath());
@@ -101,9 +102,8 @@ QString SuggestedReportFileName(const QString& project_name) {
 
 bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& dialog_title,
                   const QString& project_name) {
-  if (viewer.IsStale() &&
-      AskQuestion(parent, StaleReportExportQuestion(), QMessageBox::Yes | QMessageBox::No) !=
-          QMessageBox::Yes) {
+  if (viewer.IsStale() && AskQuestion(parent, StaleReportExportQuestion(),
+                                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return false;
   }
   QFileDialog dialog(parent, dialog_title);

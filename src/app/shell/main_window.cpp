@@ -1,26 +1,25 @@
 #include "shell/main_window.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
-#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/start_menu_geometry.h"
+#include "common/task_numbering.h"
 #include "fan_selection/fan_selection_window.h"
 #include "fan_selection/selection_windows.h"
-#include "common/task_numbering.h"
 #include "fan_series/fan_series_window.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
@@ -80,9 +79,9 @@ void TFormMain::CreateActions() {
     action->setStatusTip(status);
     return action;
   };
-  ActionSmkFanSelect = make(QStringLiteral("Подбор вентиляторов &дымоудаления"),
-                            QStringLiteral("Выберите для подбора вентиляторов дымоудаления"),
-                            "ActionSmkFanSelect");
+  ActionSmkFanSelect =
+      make(QStringLiteral("Подбор вентиляторов &дымоудаления"),
+           QStringLiteral("Выберите для подбора вентиляторов дымоудаления"), "ActionSmkFanSelect");
   ActionSmkFanParams = make(
       QStringLiteral("&Групповые характеристики вентиляторов дымоудаления по сериям"),
       QStringLiteral(
@@ -93,10 +92,10 @@ void TFormMain::CreateActions() {
   ActionInflowSmkVent = make(QStringLiteral("Расчет системы приточной противодымной вентиляции"),
                              QStringLiteral("Расчет системы приточной противодымной вентиляции"),
                              "ActionInflowSmkVent");
-  FileExitItem = make(QStringLiteral("&Выход"), QStringLiteral("Выйти из программы"),
-                      "FileExitItem");
-  NSmkFanDescr = make(QStringLiteral("&Серии вентиляторов дымоудаления"), QString(),
-                      "NSmkFanDescr");
+  FileExitItem =
+      make(QStringLiteral("&Выход"), QStringLiteral("Выйти из программы"), "FileExitItem");
+  NSmkFanDescr =
+      make(QStringLiteral("&Серии вентиляторов дымоудаления"), QString(), "NSmkFanDescr");
   NAbout = make(QStringLiteral("&О программе"), QStringLiteral("О программе"), "NAbout");
   NHelp = make(QStringLiteral("&Инструкция"), QStringLiteral("Инструкция"), "NHelp");
 
@@ -202,7 +201,8 @@ void TFormMain::FillWindowMenu() {
     if (!task) continue;
     ++number;
     QString title = task->windowTitle();
-    title.replace(QStringLiteral("[*]"), task->isWindowModified() ? QStringLiteral("*") : QString());
+    title.replace(QStringLiteral("[*]"),
+                  task->isWindowModified() ? QStringLiteral("*") : QString());
     QAction* item = MenuWindow->addAction(
         (number < 10 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number)) +
         title.replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -237,8 +237,8 @@ void TFormMain::FillRecentMenu() {
     ++number;
     QString text = QDir::toNativeSeparators(file);
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction* item = MenuRecent->addAction(
-        number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(text) : text);
+    QAction* item =
+        MenuRecent->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(text) : text);
     connect(item, &QAction::triggered, this, [this, file] { OpenRecentProject(file); });
   }
 }
@@ -279,8 +279,9 @@ void TFormMain::MergeMenus(QMdiSubWindow* active) {
   }
   QList<MenuEntry> merged;
   for (const MenuEntry& entry : main_entries_) {
-    const bool replaced = std::any_of(child_entries.begin(), child_entries.end(),
-                                      [&](const MenuEntry& c) { return c.group_index == entry.group_index; });
+    const bool replaced =
+        std::any_of(child_entries.begin(), child_entries.end(),
+                    [&](const MenuEntry& c) { return c.group_index == entry.group_index; });
     if (!replaced) merged.append(entry);
     // One Ctrl+O at a time: the child's own load command when it has one.
     if (entry.action == menu_file_->menuAction()) ActionOpenProject->setEnabled(!replaced);
@@ -306,8 +307,7 @@ QList<TaskWindow*> TFormMain::TaskWindows() const {
 }
 
 TFormStartMenu* TFormMain::StartMenu() const {
-  return start_menu_window_ ? qobject_cast<TFormStartMenu*>(start_menu_window_->widget())
-                            : nullptr;
+  return start_menu_window_ ? qobject_cast<TFormStartMenu*>(start_menu_window_->widget()) : nullptr;
 }
 
 int TFormMain::CountTaskWindows(TaskKind kind) const {
@@ -335,9 +335,8 @@ TaskWindow* TFormMain::OpenTaskWindow(TaskWindow* window, const QString& title) 
   sub->setAttribute(Qt::WA_DeleteOnClose);
   // A closed child leaves the area on destruction; only then may the start
   // menu come back.
-  connect(sub, &QObject::destroyed, this, [this] {
-    QTimer::singleShot(0, this, &TFormMain::StartMenuLifecycle);
-  });
+  connect(sub, &QObject::destroyed, this,
+          [this] { QTimer::singleShot(0, this, &TFormMain::StartMenuLifecycle); });
   sub->showMaximized();
   mdi_area_->setActiveSubWindow(sub);
   return window;
@@ -404,9 +403,8 @@ void TFormMain::StartMenuLifecycle() {
     start_menu_window_ = sub;
     ++start_menus_created_;
     start_menu_height_ = menu->NominalHeight();
-    connect(sub, &QObject::destroyed, this, [this] {
-      QTimer::singleShot(0, this, &TFormMain::StartMenuLifecycle);
-    });
+    connect(sub, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, &TFormMain::StartMenuLifecycle); });
     PlaceStartMenu();
     sub->show();
     PlaceStartMenu();
@@ -424,8 +422,8 @@ void TFormMain::PlaceStartMenu() {
   // The MDI area is the client area between the menu bar and the status bar.
   const int status_height = statusBar()->isVisible() ? statusBar()->height() : 0;
   const StartMenuRect r =
-      loris::PlaceStartMenu(mdi_area_->width(), mdi_area_->height() + status_height,
-                            status_height, kStartMenuNominalWidth, start_menu_height_);
+      loris::PlaceStartMenu(mdi_area_->width(), mdi_area_->height() + status_height, status_height,
+                            kStartMenuNominalWidth, start_menu_height_);
   start_menu_window_->setGeometry(r.left, r.top, r.width, r.height);
 }
 

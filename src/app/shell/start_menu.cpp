@@ -53,16 +53,15 @@ TFormStartMenu::TFormStartMenu(QAction* del_smk_calc, QAction* inflow_smk_vent,
   PanNormal->setObjectName(QStringLiteral("PanNormal"));
   PanNormal->setFixedHeight(kStartMenuLinkPanelHeight);
 
-  LabelDelSmkCalc = AddLink(PanNormal, 24, QStringLiteral("Расчет системы дымоудаления"),
-                            del_smk_calc, QStringLiteral("Расчет системы дымоудаления"), true,
-                            status_bar);
+  LabelDelSmkCalc =
+      AddLink(PanNormal, 24, QStringLiteral("Расчет системы дымоудаления"), del_smk_calc,
+              QStringLiteral("Расчет системы дымоудаления"), true, status_bar);
   LabelInflowSmkVent =
       AddLink(PanNormal, 56, QStringLiteral("Расчет системы приточной противодымной вентиляции"),
               inflow_smk_vent, QString(), false, status_bar);
-  LabelSmkFanSelect = AddLink(PanNormal, 88, QStringLiteral("Подбор вентиляторов дымоудаления"),
-                              smk_fan_select,
-                              QStringLiteral("Выберите для подбора вентиляторов дымоудаления"),
-                              true, status_bar);
+  LabelSmkFanSelect =
+      AddLink(PanNormal, 88, QStringLiteral("Подбор вентиляторов дымоудаления"), smk_fan_select,
+              QStringLiteral("Выберите для подбора вентиляторов дымоудаления"), true, status_bar);
   LabelSmkFanParams = AddLink(
       PanNormal, 120,
       QStringLiteral("Групповые характеристики вентиляторов дымоудаления по сериям"),
@@ -89,8 +88,8 @@ int TFormStartMenu::NominalHeight() const {
   return PanelLogo->minimumHeight() + PanNormal->minimumHeight();
 }
 
-LinkLabel* TFormStartMenu::AddLink(QWidget* panel, int top, const QString& caption,
-                                   QAction* action, const QString& status_text, bool hand_cursor,
+LinkLabel* TFormStartMenu::AddLink(QWidget* panel, int top, const QString& caption, QAction* action,
+                                   const QString& status_text, bool hand_cursor,
                                    QStatusBar* status_bar) {
   auto* link = new LinkLabel(caption, panel);
   QFont font(QString::fromLatin1(kSansFamily));

@@ -31,7 +31,8 @@ void TaskWindow::UpdateTitle() {
 QString SaveChangesQuestion(const QString& project_name, const QString& file_name) {
   QString text = QStringLiteral("Сохранить изменения в проекте?");
   QStringList names;
-  if (!project_name.trimmed().isEmpty()) names << QStringLiteral("«%1»").arg(project_name.trimmed());
+  if (!project_name.trimmed().isEmpty())
+    names << QStringLiteral("«%1»").arg(project_name.trimmed());
   if (!file_name.isEmpty()) names << QFileInfo(file_name).fileName();
   if (!names.isEmpty()) text += QLatin1Char('\n') + names.join(QStringLiteral(", "));
   return text;

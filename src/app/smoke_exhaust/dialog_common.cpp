@@ -1,5 +1,4 @@
 #include "smoke_exhaust/dialog_common.h"
-#include "shell/qt_text.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -9,6 +8,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+
+#include "shell/qt_text.h"
 
 namespace loris {
 

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "smoke_exhaust/dialog_common.h"
-#include "shell/qt_text.h"
 #include "shell/message_box.h"
+#include "shell/qt_text.h"
+#include "smoke_exhaust/dialog_common.h"
 
 namespace loris {
 

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "smoke_exhaust/dialog_common.h"
 #include "shell/qt_text.h"
+#include "smoke_exhaust/dialog_common.h"
 
 namespace loris {
 

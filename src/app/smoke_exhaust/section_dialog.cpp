@@ -16,10 +16,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "shell/message_box.h"
+#include "shell/qt_text.h"
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/resist_coef_dialog.h"
-#include "shell/qt_text.h"
-#include "shell/message_box.h"
 
 namespace loris {
 

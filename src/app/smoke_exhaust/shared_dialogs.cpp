@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "shell/qt_text.h"
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/resist_coef_dialog.h"
 #include "smoke_exhaust/section_dialog.h"
-#include "shell/qt_text.h"
 
 namespace loris {
 

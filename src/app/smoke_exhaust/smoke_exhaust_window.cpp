@@ -1,9 +1,5 @@
 #include "smoke_exhaust/smoke_exhaust_window.h"
 
-#include <ctime>
-#include <optional>
-#include <string>
-
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -18,32 +14,35 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <ctime>
+#include <optional>
+#include <string>
 
 #include "reports/report_export.h"
-#include "smoke_exhaust/room_calculation.h"
-#include "smoke_exhaust/smoke_calculation.h"
 #include "reports/report_viewer.h"
+#include "shell/message_box.h"
+#include "shell/qt_text.h"
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/fire_load_dialog.h"
+#include "smoke_exhaust/room_calculation.h"
 #include "smoke_exhaust/shared_dialogs.h"
+#include "smoke_exhaust/smoke_calculation.h"
+#include "smoke_exhaust/smoke_page_common.h"
 #include "smoke_exhaust/smoke_page_corridor.h"
 #include "smoke_exhaust/smoke_page_fire_load.h"
 #include "smoke_exhaust/smoke_page_fire_place.h"
-#include "smoke_exhaust/smoke_page_parking.h"
-#include "smoke_exhaust/smoke_page_common.h"
 #include "smoke_exhaust/smoke_page_network.h"
+#include "smoke_exhaust/smoke_page_parking.h"
 #include "smoke_exhaust/smoke_page_room.h"
 #include "smoke_exhaust/smoke_project_file.h"
 #include "smoke_exhaust/smoke_report.h"
-#include "shell/qt_text.h"
-#include "shell/message_box.h"
 
 namespace loris {
 
 namespace {
 
-constexpr int kInputPanelWidth = 417;    // pixels
-constexpr int kCollapseButtonWidth = 25;  // pixels
+constexpr int kInputPanelWidth = 417;       // pixels
+constexpr int kCollapseButtonWidth = 25;    // pixels
 const QColor kReportColour(255, 251, 240);  // cream
 
 // "Description (*.ext) |*.ext" as the file dialogs list it: the description.
@@ -120,8 +119,8 @@ QWidget* TMDIChildSmkCalk::CreateInputPanel() {
   tshFirePlace = new SmokePageFirePlace(wizard_, PageControl);
   tshParking = new SmokePageParking(wizard_, PageControl);
   tshNetwork = new SmokePageNetwork(wizard_, PageControl);
-  for (SmokePage* page : std::initializer_list<SmokePage*>{
-           tshRoom, tshFireLoad, tshCorridor, tshFirePlace, tshParking, tshNetwork}) {
+  for (SmokePage* page : std::initializer_list<SmokePage*>{tshRoom, tshFireLoad, tshCorridor,
+                                                           tshFirePlace, tshParking, tshNetwork}) {
     PageControl->addWidget(page);
     connect(page, &SmokePage::Changed, this, &TMDIChildSmkCalk::InputChanged);
   }
@@ -304,8 +303,7 @@ void TMDIChildSmkCalk::SetInputPanelCollapsed(bool collapsed) {
 }
 
 void TMDIChildSmkCalk::bReportToFileClick() {
-  ExportReport(this, *Report, ToQt(kReportExportTitle),
-               ToQt(wizard_.Project().Edits.ProjectName));
+  ExportReport(this, *Report, ToQt(kReportExportTitle), ToQt(wizard_.Project().Edits.ProjectName));
 }
 
 // ------------------------------------------------------------ project files
@@ -339,8 +337,8 @@ bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
   SetModified(false);
   // The report shown belongs to the project shown before.
   Report->SetStale(!Report->RtfBytes().isEmpty());
-  ShowStatusText(this, QStringLiteral("Проект загружен из файла %1")
-                           .arg(QDir::toNativeSeparators(file_name)));
+  ShowStatusText(
+      this, QStringLiteral("Проект загружен из файла %1").arg(QDir::toNativeSeparators(file_name)));
   // The project is loaded all the same; the user learns which values of the
   // file were not taken as they stand.
   if (const std::optional<Message>& warning = wizard_.LoadWarning()) {
@@ -384,8 +382,8 @@ bool TMDIChildSmkCalk::SaveProjectFile(const QString& file_name) {
   SetProjectFileName(file_name);
   SetModified(false);
   ShowState();
-  ShowStatusText(this, QStringLiteral("Проект сохранен в файл %1")
-                           .arg(QDir::toNativeSeparators(file_name)));
+  ShowStatusText(
+      this, QStringLiteral("Проект сохранен в файл %1").arg(QDir::toNativeSeparators(file_name)));
   return true;
 }
 

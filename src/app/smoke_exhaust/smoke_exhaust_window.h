@@ -51,12 +51,12 @@ class TMDIChildSmkCalk : public TaskWindow {
   bool SaveProjectFile(const QString& file_name);
 
   // ---- the commands
-  void bNextClick();  // "Далее" / "Расчет"
-  void bBackClick();  // "Назад"
-  void LoadProject();        // "&Загрузить проект": open dialog, then load
+  void bNextClick();            // "Далее" / "Расчет"
+  void bBackClick();            // "Назад"
+  void LoadProject();           // "&Загрузить проект": open dialog, then load
   bool SaveProject() override;  // "Сохранить": the last file, else as below
-  bool SaveProjectAs();      // "Сохранить проект &как...": save dialog, then save
-  void bReportToFileClick();  // "Отчет в файл"
+  bool SaveProjectAs();  // "Сохранить проект &как...": save dialog, then save
+  void bReportToFileClick();                    // "Отчет в файл"
   void SetInputPanelCollapsed(bool collapsed);  // "Свернуть" / "Развернуть"
 
   // ---- the controls
@@ -85,7 +85,6 @@ class TMDIChildSmkCalk : public TaskWindow {
 
  protected:
   QString ProjectNameForQuestion() const override;
-
 
  signals:
   // "Подбор вентилятора": the main window opens a selection window filled

@@ -8,8 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "smoke_exhaust/dialog_common.h"
 #include "shell/qt_text.h"
+#include "smoke_exhaust/dialog_common.h"
 
 namespace loris {
 
@@ -21,7 +21,6 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit Clicked();
   }
 }
-
 
 SmokePage::SmokePage(SmokeWizard& wizard, SmokePageView view, QWidget* parent)
     : QWidget(parent), wizard_(wizard), view_(view) {

@@ -7,14 +7,13 @@
 // typed; what the page shows (edit texts, labels, which controls are visible)
 // comes from the wizard. Every change the user makes is announced by
 // Changed(), which the window counts as unsaved work.
-#include <string>
-#include <utility>
-#include <vector>
-
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "smoke_exhaust/smoke_project.h"
 #include "smoke_exhaust/smoke_wizard.h"
@@ -39,7 +38,6 @@ class ClickLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
-
 
 // Shows a text core keeps in an edit; an edit that already shows it (the one
 // being typed into) is left alone.

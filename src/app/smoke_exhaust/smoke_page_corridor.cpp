@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "smoke_exhaust/dialog_common.h"
 #include "shell/qt_text.h"
+#include "smoke_exhaust/dialog_common.h"
 
 namespace loris {
 
@@ -25,8 +25,8 @@ SmokePageCorridor::SmokePageCorridor(SmokeWizard& wizard, QWidget* parent)
                            QStringLiteral("Площадь двери при выходе из\n"
                                           "коридора по путям эвакуации:"),
                            SmokeEdit::kDoorA, kUnitSquareMetre, "EditDoorA");
-  EditDoorH = AddNumberRow(grid, 3, QStringLiteral("Высота двери:"), SmokeEdit::kDoorH,
-                           kUnitMetre, "EditDoorH");
+  EditDoorH = AddNumberRow(grid, 3, QStringLiteral("Высота двери:"), SmokeEdit::kDoorH, kUnitMetre,
+                           "EditDoorH");
   EditCrdrH = AddNumberRow(grid, 4, QStringLiteral("Высота потолка коридора, hк:"),
                            SmokeEdit::kCrdrH, kUnitMetre, "EditCrdrH");
   EditNoSmkH = AddNumberRow(grid, 5, QStringLiteral("Высота незадымляемой зоны, Hнз:"),
@@ -41,8 +41,7 @@ SmokePageCorridor::SmokePageCorridor(SmokeWizard& wizard, QWidget* parent)
   Body()->addStretch(1);
 
   // Every change of the ceiling height moves the range shown beside H_НЗ.
-  connect(EditCrdrH, &QLineEdit::textEdited, this,
-          [this] { ShowState(Wizard().State()); });
+  connect(EditCrdrH, &QLineEdit::textEdited, this, [this] { ShowState(Wizard().State()); });
 }
 
 void SmokePageCorridor::ShowState(const SmokeWizardState& state) {

@@ -1,16 +1,15 @@
 #include "smoke_exhaust/smoke_page_fire_load.h"
 
-#include <cstddef>
-#include <optional>
-
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <cstddef>
+#include <optional>
 
+#include "shell/qt_text.h"
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/fire_load_dialog.h"
-#include "shell/qt_text.h"
 
 namespace loris {
 
@@ -128,7 +127,7 @@ void SmokePageFireLoad::ShowProject() {
   for (int i = 0; i < kFireLoadSlotCount; ++i) {
     ShowSlot(i);
     ShowEditText(slots_[static_cast<std::size_t>(i)].Mass,
-             project.FireLoads[static_cast<std::size_t>(i)].MassText);
+                 project.FireLoads[static_cast<std::size_t>(i)].MassText);
   }
 }
 

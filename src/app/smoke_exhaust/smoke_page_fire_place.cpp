@@ -21,8 +21,8 @@ SmokePageFirePlace::SmokePageFirePlace(SmokeWizard& wizard, QWidget* parent)
                              QStringLiteral("Высота от потолка галереи до\n"
                                             "нижней границы дымового слоя:"),
                              SmokeEdit::kGlrSmkH, kUnitMetre, "EditGlrSmkH");
-  EditGTopH = AddNumberRow(grid, 5, QStringLiteral("Высота до потолка галереи:"),
-                           SmokeEdit::kGTopH, kUnitMetre, "EditGTopH");
+  EditGTopH = AddNumberRow(grid, 5, QStringLiteral("Высота до потолка галереи:"), SmokeEdit::kGTopH,
+                           kUnitMetre, "EditGTopH");
   for (int row = 3; row <= 5; ++row) {
     for (int column = 0; column < 3; ++column) {
       gallery_widgets_ << grid->itemAtPosition(row, column)->widget();

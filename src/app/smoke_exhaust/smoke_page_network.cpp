@@ -1,7 +1,5 @@
 #include "smoke_exhaust/smoke_page_network.h"
 
-#include <cstddef>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,12 +7,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstddef>
 
+#include "shell/message_box.h"
+#include "shell/qt_text.h"
 #include "smoke_exhaust/dialog_common.h"
 #include "smoke_exhaust/section_dialog.h"
 #include "smoke_exhaust/shared_dialogs.h"
-#include "shell/message_box.h"
-#include "shell/qt_text.h"
 
 namespace loris {
 
@@ -94,14 +93,13 @@ QWidget* SmokePageNetwork::CreateGrid() {
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setWordWrap(false);
-  grid->setMinimumHeight(kSectionGridFixedRows * kSectionGridRowHeight +
-                         6 * kSectionGridRowHeight);
+  grid->setMinimumHeight(kSectionGridFixedRows * kSectionGridRowHeight + 6 * kSectionGridRowHeight);
   return grid;
 }
 
 void SmokePageNetwork::ShowSections(int wanted_index) {
-  const SectionGrid shown = BuildSectionGrid(Wizard().Project().Sections, wanted_index,
-                                             Wizard().Separator());
+  const SectionGrid shown =
+      BuildSectionGrid(Wizard().Project().Sections, wanted_index, Wizard().Separator());
   QTableWidget* grid = StringGrid_Ychastki;
   QStringList headers;
   for (int column = 0; column < kSectionGridColumns; ++column) {
@@ -132,8 +130,7 @@ void SmokePageNetwork::ShowSections(int wanted_index) {
 std::optional<int> SmokePageNetwork::CurrentSection() const {
   const int row = StringGrid_Ychastki->currentRow();
   if (row < 0) return std::nullopt;
-  return SectionOfGridRow(GridRowOf(row),
-                          static_cast<int>(Wizard().Project().Sections.size()));
+  return SectionOfGridRow(GridRowOf(row), static_cast<int>(Wizard().Project().Sections.size()));
 }
 
 void SmokePageNetwork::bAddClick() {
@@ -168,8 +165,8 @@ void SmokePageNetwork::bEditGroupClick() {
 void SmokePageNetwork::bRemoveClick() {
   const std::optional<int> index = CurrentSection();
   if (!index) return;
-  if (AskQuestion(this, ToQt(RemoveSectionQuestion(*index)),
-                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+  if (AskQuestion(this, ToQt(RemoveSectionQuestion(*index)), QMessageBox::Yes | QMessageBox::No) !=
+      QMessageBox::Yes) {
     return;
   }
   if (RemoveSection(Wizard().Project().Sections, *index)) SectionsChanged(*index);

@@ -19,8 +19,8 @@ SmokePageParking::SmokePageParking(SmokeWizard& wizard, QWidget* parent)
                                QStringLiteral("Эквивалентная площадь горизон-\n"
                                               "тального сечения дымового слоя:"),
                                SmokeEdit::kSmokeArea, kUnitSquareMetre, "EditSmokeArea");
-  EditHeatK = AddNumberRow(grid, 2, kHeatKCaption, SmokeEdit::kParkingHeatK, QString(),
-                           "EditParkingHeatK");
+  EditHeatK =
+      AddNumberRow(grid, 2, kHeatKCaption, SmokeEdit::kParkingHeatK, QString(), "EditParkingHeatK");
   Body()->addWidget(panel);
   Body()->addStretch(1);
 }

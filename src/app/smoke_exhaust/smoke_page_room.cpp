@@ -1,7 +1,5 @@
 #include "smoke_exhaust/smoke_page_room.h"
 
-#include <cstddef>
-
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,9 +12,10 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cstddef>
 
-#include "smoke_exhaust/dialog_common.h"
 #include "shell/qt_text.h"
+#include "smoke_exhaust/dialog_common.h"
 
 namespace loris {
 
@@ -93,12 +92,13 @@ QGroupBox* SmokePageRoom::CreateVariants() {
                          "rbCalcCorridor", box);
   LabelCalcCorridor =
       new ClickLabel(QStringLiteral("атриумов и т.п., смежных с горящим помещением"), box);
-  rbCalcRoom = Radio(QStringLiteral("из зальных помещений различного назначения и"), "rbCalcRoom",
-                     box);
+  rbCalcRoom =
+      Radio(QStringLiteral("из зальных помещений различного назначения и"), "rbCalcRoom", box);
   LabelCalcRoom = new ClickLabel(QStringLiteral("атриумов"), box);
-  rbCalcGallery = Radio(QStringLiteral("из залов атриумов, при пожаре непосредственно"),
-                        "rbCalcGallery", box);
-  LabelCalcGallery = new ClickLabel(QStringLiteral("под галереей на уровне основания атриума"), box);
+  rbCalcGallery =
+      Radio(QStringLiteral("из залов атриумов, при пожаре непосредственно"), "rbCalcGallery", box);
+  LabelCalcGallery =
+      new ClickLabel(QStringLiteral("под галереей на уровне основания атриума"), box);
   rbCalcParking =
       Radio(QStringLiteral("из закрытых надземных и подземных автостоянок"), "rbCalcParking", box);
 
@@ -223,12 +223,12 @@ QGroupBox* SmokePageRoom::CreateRoomSize() {
   grid->setVerticalSpacing(4);
   grid->addWidget(new QLabel(QStringLiteral("Вариант:"), box), 0, 0, 1, 3);
   grid->addWidget(cbRoomSizeVariant, 1, 0, 1, 3);
-  EditRoomL = AddNumberRow(grid, 2, QStringLiteral("a:"), SmokeEdit::kRoomL, kUnitMetre,
-                           "EditRoomL");
+  EditRoomL =
+      AddNumberRow(grid, 2, QStringLiteral("a:"), SmokeEdit::kRoomL, kUnitMetre, "EditRoomL");
   EditFloorA = AddNumberRow(grid, 3, QStringLiteral("Площадь, Ff:"), SmokeEdit::kFloorA,
                             kUnitSquareMetre, "EditFloorA");
-  EditRoomW = AddNumberRow(grid, 4, QStringLiteral("b:"), SmokeEdit::kRoomW, kUnitMetre,
-                           "EditRoomW");
+  EditRoomW =
+      AddNumberRow(grid, 4, QStringLiteral("b:"), SmokeEdit::kRoomW, kUnitMetre, "EditRoomW");
   EditRoomH = AddNumberRow(grid, 5, QStringLiteral("Высота, h:"), SmokeEdit::kRoomH, kUnitMetre,
                            "EditRoomH");
   grid->setColumnStretch(2, 1);
@@ -273,9 +273,9 @@ QGroupBox* SmokePageRoom::CreateOpenings() {
   OpeningGrid->setColumnWidth(0, kOpeningColumnWidth);
   OpeningGrid->setColumnWidth(1, kOpeningColumnWidth);
   OpeningGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  OpeningGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                               QAbstractItemView::AnyKeyPressed |
-                               QAbstractItemView::SelectedClicked);
+  OpeningGrid->setEditTriggers(
+      QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+      QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   OpeningGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   OpeningGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int row = 0; row < kOpeningRowCount; ++row) {
@@ -355,8 +355,8 @@ void SmokePageRoom::ShowProject() {
   showing_ = true;
   for (int row = 0; row < kOpeningRowCount; ++row) {
     for (int column = 0; column < 2; ++column) {
-      const QString text = ToQt(project.Edits.Openings[static_cast<std::size_t>(row)]
-                                                      [static_cast<std::size_t>(column)]);
+      const QString text = ToQt(
+          project.Edits.Openings[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
       QTableWidgetItem* item = OpeningGrid->item(row, column);
       if (item->text() != text) item->setText(text);
     }

@@ -73,8 +73,9 @@ double CelsiusFromKelvin(double kelvin) {
   const int digits = DecimalExponent(magnitude) - last + 1;
   if (digits >= 17) return celsius;  // nothing below the resolution to remove
   // Between half a unit and a unit of the last digit: one unit of it.
-  const std::string text = digits < 1 ? std::string(celsius < 0 ? "-1E" : "1E") + std::to_string(last)
-                                      : FormatGeneral(celsius, digits, '.');
+  const std::string text = digits < 1
+                               ? std::string(celsius < 0 ? "-1E" : "1E") + std::to_string(last)
+                               : FormatGeneral(celsius, digits, '.');
   const std::optional<double> rounded = ParseDecimal(text);
   return rounded ? *rounded : celsius;
 }

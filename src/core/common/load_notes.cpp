@@ -33,10 +33,9 @@ void LoadNotes::NoteUnreadable(std::string_view section, std::string_view key,
 
 std::optional<Message> LoadWarning(const LoadNotes& notes, std::string_view file) {
   if (!notes.found_project_key) {
-    return Message{Severity::kWarning,
-                   "Файл \"" + std::string(file) +
-                       "\" не содержит ни одного параметра проекта.\n"
-                       "Загружен проект со значениями по умолчанию."};
+    return Message{Severity::kWarning, "Файл \"" + std::string(file) +
+                                           "\" не содержит ни одного параметра проекта.\n"
+                                           "Загружен проект со значениями по умолчанию."};
   }
   if (notes.unreadable.empty()) return std::nullopt;
   std::string text = "В файле \"" + std::string(file) +

@@ -1,7 +1,5 @@
 #include "common/number_format.h"
 
-#include "common/number_format_reference.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/number_format_reference.h"
 #include "common/numeric_input.h"
 
 namespace loris {
@@ -372,7 +371,6 @@ std::string QuickScientificText(const QuickDecimal& d, char separator, bool plus
 // The formats computed on the exact expansion alone, without the quick path:
 // the reference the quick path is tested against.
 namespace number_format_internal {
-
 
 std::string ReferenceFormatGeneral(double value, int precision, char separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);

@@ -4,8 +4,8 @@
 
 namespace loris {
 
-StartMenuRect PlaceStartMenu(int client_width, int client_height, int status_height,
-                             int menu_width, int menu_height) {
+StartMenuRect PlaceStartMenu(int client_width, int client_height, int status_height, int menu_width,
+                             int menu_height) {
   const int free_height = client_height - status_height;
   const int w = std::min(menu_width, client_width - 10);
   const int h = std::min(menu_height, free_height - 10);

@@ -22,7 +22,7 @@ inline constexpr int kStartMenuLinkPanelHeight = 161;
 // status bar and shrinks in a small window, keeping a 5-pixel margin; the
 // bounds are 4 pixels smaller than the nominal outer size. Sizes never go
 // below zero, however small the window.
-StartMenuRect PlaceStartMenu(int client_width, int client_height, int status_height,
-                             int menu_width, int menu_height);
+StartMenuRect PlaceStartMenu(int client_width, int client_height, int status_height, int menu_width,
+                             int menu_height);
 
 }  // namespace loris

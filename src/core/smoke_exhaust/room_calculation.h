@@ -10,8 +10,8 @@
 // the density and the volume flow of the smoke close the calculation. Every
 // step goes with its formula and substituted values into the formula buffer
 // of the report. GSmoke, RhoSmoke and TSmoke feed the network calculation.
-#include <string_view>
 #include <functional>
+#include <string_view>
 
 #include "reports/rtf_document.h"
 #include "smoke_exhaust/smoke_project.h"

@@ -19,8 +19,8 @@
 
 #include "common/message.h"
 #include "smoke_exhaust/local_resistance.h"
-#include "smoke_exhaust/resist_coef_dialog_state.h"
 #include "smoke_exhaust/network_sections.h"
+#include "smoke_exhaust/resist_coef_dialog_state.h"
 
 namespace loris {
 

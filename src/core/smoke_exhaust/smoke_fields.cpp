@@ -22,18 +22,17 @@ const CodedField<P> kVariantCode{
     [](const P& p) { return static_cast<std::int32_t>(p.CalcVariant); },
     [](P& p, std::int32_t code) { p.CalcVariant = SmokeVariantFromCode(code); }};
 
-const CodedField<P> kAuptCode{
-    [](const P& p) { return static_cast<std::int32_t>(p.AUPT); },
-    [](const P& p) {
-      return p.AUPT == kAuptSprinklers3x3   ? kFileAupt3x3
-             : p.AUPT == kAuptSprinklers4x4 ? kFileAupt4x4
-                                            : std::int32_t{0};
-    },
-    [](P& p, std::int32_t code) {
-      p.AUPT = code == kFileAupt3x3   ? kAuptSprinklers3x3
-               : code == kFileAupt4x4 ? kAuptSprinklers4x4
-                                      : kAuptNone;
-    }};
+const CodedField<P> kAuptCode{[](const P& p) { return static_cast<std::int32_t>(p.AUPT); },
+                              [](const P& p) {
+                                return p.AUPT == kAuptSprinklers3x3   ? kFileAupt3x3
+                                       : p.AUPT == kAuptSprinklers4x4 ? kFileAupt4x4
+                                                                      : std::int32_t{0};
+                              },
+                              [](P& p, std::int32_t code) {
+                                p.AUPT = code == kFileAupt3x3   ? kAuptSprinklers3x3
+                                         : code == kFileAupt4x4 ? kAuptSprinklers4x4
+                                                                : kAuptNone;
+                              }};
 
 const CodedField<P> kRoomSizeCode{
     [](const P& p) { return static_cast<std::int32_t>(p.RoomSizeVariant); },
@@ -242,8 +241,8 @@ const std::array<SmokeField, 32> kFields{{
     {"", "Shaft#", "", kNetworkSections},
 }};
 
-const std::array<std::string_view, 9> kLayout{
-    "Project", "Room", "UFLoad#", "FLoad", "FLoad#", "Corridor", "FPlace", "Outside", "Shaft#"};
+const std::array<std::string_view, 9> kLayout{"Project",  "Room",   "UFLoad#", "FLoad", "FLoad#",
+                                              "Corridor", "FPlace", "Outside", "Shaft#"};
 
 // ------------------------------------------------------------ boxes
 
@@ -295,8 +294,7 @@ const std::array<SmokeBox, kSmokeEditCount> kBoxes{{
     {SmokeEdit::kGTopH, &P::GTopH, kPlain, kDecimal, kFirePlacePage, GalleryChosen},
     {SmokeEdit::kSmokePerimeter, &P::SmokePerimeter, kPlain, kDecimal, kParkingPage, nullptr,
      nullptr, false},
-    {SmokeEdit::kSmokeArea, &P::SmokeArea, kPlain, kDecimal, kParkingPage, nullptr, nullptr,
-     false},
+    {SmokeEdit::kSmokeArea, &P::SmokeArea, kPlain, kDecimal, kParkingPage, nullptr, nullptr, false},
     {SmokeEdit::kParkingHeatK, &P::HeatK, kPlain, kDecimal, kParkingPage, nullptr, ParkingChosen},
     {SmokeEdit::kOutAirTemp, &P::OutAirTemp, kKelvin, kDecimal, kNetworkPage},
     {SmokeEdit::kWindSpeed, &P::WindSpeed, kPlain, kDecimal, kNetworkPage},

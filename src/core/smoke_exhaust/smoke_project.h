@@ -103,37 +103,37 @@ struct SmokeProject {
   // ---- inputs
   std::string ProjectName;
   SmokeVariant CalcVariant = SmokeVariant::kCorridor;
-  bool Living = false;                    // residential (true) or public building
-  bool InTown = true;                     // in town (true) or out of town
-  int AUPT = kAuptNone;                   // 0 none, 1 sprinklers 3x3 m, 2 sprinklers 4x4 m
-  int RoomSizeVariant = kRoomSizeLengths; // 0 a·b·h, 1 F_f·b·h
-  double RoomL = 5;                       // m, length a
-  double RoomW = 4;                       // m, width b (minimal width in size variant 1)
-  double RoomH = 3.9;                     // m, height h
-  double FloorA = 20;                     // m², floor area F_f
+  bool Living = false;                     // residential (true) or public building
+  bool InTown = true;                      // in town (true) or out of town
+  int AUPT = kAuptNone;                    // 0 none, 1 sprinklers 3x3 m, 2 sprinklers 4x4 m
+  int RoomSizeVariant = kRoomSizeLengths;  // 0 a·b·h, 1 F_f·b·h
+  double RoomL = 5;                        // m, length a
+  double RoomW = 4;                        // m, width b (minimal width in size variant 1)
+  double RoomH = 3.9;                      // m, height h
+  double FloorA = 20;                      // m², floor area F_f
   std::array<double, kOpeningRowCount> OpeningW = {1};    // m, opening widths A_i
   std::array<double, kOpeningRowCount> OpeningH = {2.1};  // m, opening heights H_i
-  double NoSmkH = 2.5;                    // m, height of the smoke-free zone H_НЗ
-  double AirTemp = 293;                   // K, room air temperature t_r (20 °C)
-  FireLoadSlots FireLoads = DefaultFireLoadSlots();  // material index and mass, kg
-  FireLoadCatalogue FireLoadMaterials;    // the user materials of this project
-  double FirePower = 5000;                // kW, heat release power Q_f (Parking)
-  double CrdrL = 30;                      // m, corridor length l_c
-  double CrdrA = 90;                      // m², corridor area A_c
-  double DoorA = 2;                       // m², exit door area A_d
-  double DoorH = 2;                       // m, exit door height H_d
-  double CrdrH = 5;                       // m, corridor ceiling height h_к
-  double Floor1Lvl = 0;                   // m, level of the first served storey h_1
-  double BurnK = 0.85;                    // –, completeness of combustion η
-  double HeatK = 0.75;                    // –, radiation heat loss coefficient r
-  double ISmkW = 2;                       // m, initial width of the smoke plume W
-  double GlrSmkH = 9;                     // m, gallery ceiling to smoke layer Z_b
-  double GTopH = 3;                       // m, height to the gallery ceiling H_g
-  double SmokePerimeter = 18;             // m, max. perimeter of the smoke layer l_sm (Parking)
-  double SmokeArea = 20;                  // m², equivalent area of the smoke layer A_sm (Parking)
-  double OutAirTemp = 299;                // K, outside air temperature t_Н (26 °C)
-  double WindSpeed = 4.9;                 // m/s, wind speed V_В
-  SectionList Sections;                   // the exhaust network, storey on fire first
+  double NoSmkH = 2.5;                                    // m, height of the smoke-free zone H_НЗ
+  double AirTemp = 293;                                   // K, room air temperature t_r (20 °C)
+  FireLoadSlots FireLoads = DefaultFireLoadSlots();       // material index and mass, kg
+  FireLoadCatalogue FireLoadMaterials;                    // the user materials of this project
+  double FirePower = 5000;                                // kW, heat release power Q_f (Parking)
+  double CrdrL = 30;                                      // m, corridor length l_c
+  double CrdrA = 90;                                      // m², corridor area A_c
+  double DoorA = 2;                                       // m², exit door area A_d
+  double DoorH = 2;                                       // m, exit door height H_d
+  double CrdrH = 5;                                       // m, corridor ceiling height h_к
+  double Floor1Lvl = 0;                                   // m, level of the first served storey h_1
+  double BurnK = 0.85;                                    // –, completeness of combustion η
+  double HeatK = 0.75;                                    // –, radiation heat loss coefficient r
+  double ISmkW = 2;                                       // m, initial width of the smoke plume W
+  double GlrSmkH = 9;                                     // m, gallery ceiling to smoke layer Z_b
+  double GTopH = 3;                                       // m, height to the gallery ceiling H_g
+  double SmokePerimeter = 18;  // m, max. perimeter of the smoke layer l_sm (Parking)
+  double SmokeArea = 20;       // m², equivalent area of the smoke layer A_sm (Parking)
+  double OutAirTemp = 299;     // K, outside air temperature t_Н (26 °C)
+  double WindSpeed = 4.9;      // m/s, wind speed V_В
+  SectionList Sections;        // the exhaust network, storey on fire first
 
   // ---- derived when the wizard pages are accepted
   double RoomV = 0;          // m³, room volume V
@@ -160,20 +160,20 @@ struct SmokeProject {
   double CpSmoke = 0;       // kJ/(kg·K), C_psm, specific heat of the layer at T_sm
   double HeatTransfer = 0;  // kW/(m²·K), α, layer to enclosure at T_sm
   // Corridor (corridor_calculation.h):
-  double EnclArea = 0;      // m², F_w, area of the enclosing structures
-  double OpenArea = 0;      // m², A_0, total area of the openings
-  double Openness = 0;      // m^(1/2), П, openness of the burning room
-  double AirNeed = 0;       // m³/kg, V_0, specific quantity of air needed
-  double FloorLoad = 0;     // kg/m², g_0, fire load per floor area (wood equivalent)
-  double EnclLoad = 0;      // kg/m², g_k, fire load per area of the enclosure
-  double CritLoad = 0;      // kg/m², g_kкр, critical fire load
-  double TMax = 0;          // K, T_0max, maximum mean volume temperature of the room
-  double TOut = 0;          // K, T_0, gases leaving the burning room
+  double EnclArea = 0;   // m², F_w, area of the enclosing structures
+  double OpenArea = 0;   // m², A_0, total area of the openings
+  double Openness = 0;   // m^(1/2), П, openness of the burning room
+  double AirNeed = 0;    // m³/kg, V_0, specific quantity of air needed
+  double FloorLoad = 0;  // kg/m², g_0, fire load per floor area (wood equivalent)
+  double EnclLoad = 0;   // kg/m², g_k, fire load per area of the enclosure
+  double CritLoad = 0;   // kg/m², g_kкр, critical fire load
+  double TMax = 0;       // K, T_0max, maximum mean volume temperature of the room
+  double TOut = 0;       // K, T_0, gases leaving the burning room
   // Every variant: the smoke to be removed from the storey on fire.
-  double GSmoke = 0;        // kg/s, G_ПГ (G_k), mass flow of the smoke
-  double TSmoke = 0;        // K, T_sm, mean temperature of the smoke layer
-  double RhoSmoke = 0;      // kg/m³, ρ_ПГ, mean density of the smoke
-  double LSmoke = 0;        // m³/h, L_ПГ, volume flow of the smoke
+  double GSmoke = 0;    // kg/s, G_ПГ (G_k), mass flow of the smoke
+  double TSmoke = 0;    // K, T_sm, mean temperature of the smoke layer
+  double RhoSmoke = 0;  // kg/m³, ρ_ПГ, mean density of the smoke
+  double LSmoke = 0;    // m³/h, L_ПГ, volume flow of the smoke
   // Network and fan duty (network_calculation.h); the per-section results
   // are in the records of Sections.
   double RhoOut = 0;         // kg/m³, ρ_Н, outside air

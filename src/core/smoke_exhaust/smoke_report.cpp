@@ -91,16 +91,19 @@ std::string Variant(SmokeVariant variant) {
   std::string_view text;
   switch (variant) {
     case SmokeVariant::kCorridor:
-      text = "Удаление дыма из вестибюлей, холлов, коридоров, торговых моллов,"
-             "\\par\\tab\\tab атриумов и т.п., смежных с горящим помещением";
+      text =
+          "Удаление дыма из вестибюлей, холлов, коридоров, торговых моллов,"
+          "\\par\\tab\\tab атриумов и т.п., смежных с горящим помещением";
       break;
     case SmokeVariant::kRoom:
-      text = "Удаление дыма из зальных помещений различного назначения и"
-             "\\par\\tab\\tab атриумов";
+      text =
+          "Удаление дыма из зальных помещений различного назначения и"
+          "\\par\\tab\\tab атриумов";
       break;
     case SmokeVariant::kGallery:
-      text = "Удаление дыма из залов атриумов, при пожаре непосредственно"
-             "\\par\\tab\\tab под галереей на уровне основания атриума";
+      text =
+          "Удаление дыма из залов атриумов, при пожаре непосредственно"
+          "\\par\\tab\\tab под галереей на уровне основания атриума";
       break;
     case SmokeVariant::kParking:
       text = "Удаление дыма из закрытых надземных и подземных автостоянок";
@@ -123,9 +126,8 @@ std::string Sprinklers(int aupt) {
 }
 
 std::string RoomSizeByLengths(double a, double b, double h, char separator) {
-  return Line("Размеры помещения, a x b x h:    ", Cut2(a, separator) + " x " +
-                                                      Cut2(b, separator) + " x " +
-                                                      Metres(h, separator));
+  return Line("Размеры помещения, a x b x h:    ",
+              Cut2(a, separator) + " x " + Cut2(b, separator) + " x " + Metres(h, separator));
 }
 
 std::string FloorArea(double floor_area, char separator) {
@@ -153,22 +155,23 @@ std::string NoSmokeZoneHeight(double h_nz, char separator) {
 }
 
 std::string RoomSmokeLayer(double h_sm, char separator) {
-  return Line("Предельная толщина дымового слоя, H\\sub sm\\nosupersub  = "
-              "(h - H\\sub НЗ\\nosupersub ):    ",
-              Metres(h_sm, separator));
+  return Line(
+      "Предельная толщина дымового слоя, H\\sub sm\\nosupersub  = "
+      "(h - H\\sub НЗ\\nosupersub ):    ",
+      Metres(h_sm, separator));
 }
 
 std::string FirePower(double q_f, char separator) {
-  return Line("Мощность тепловыделения, Q\\sub f\\nosupersub :    ",
-              Cut2(q_f, separator) + " кВт");
+  return Line("Мощность тепловыделения, Q\\sub f\\nosupersub :    ", Cut2(q_f, separator) + " кВт");
 }
 
 std::string FireLoadsHeading() { return "\\par\\b Горючие вещества:\\b0\\par "; }
 
 std::string FireLoadSlot(const FireLoadCatalogue& catalogue, int index, double mass,
                          char separator) {
-  return "\\tab " + RtfEscapeUserText(catalogue.GetReportName(index)) + "\\par " + "\\tab     " + "m\\sub i\\nosupersub  = " +
-         Cut2(mass, separator) + " кг" + "      Q\\sub нi\\nosupersub  = " +
+  return "\\tab " + RtfEscapeUserText(catalogue.GetReportName(index)) + "\\par " + "\\tab     " +
+         "m\\sub i\\nosupersub  = " + Cut2(mass, separator) + " кг" +
+         "      Q\\sub нi\\nosupersub  = " +
          FormatShortest(catalogue.GetMinBurnEnergy(index), separator) + " МДж/кг" +
          "      \\u0936?\\sub i\\nosupersub  = " +
          FormatShortest(catalogue.GetSpecBurnSpeed(index), separator) +
@@ -215,9 +218,10 @@ std::string CorridorNoSmokeZoneHeight(double h_nz, char separator) {
 }
 
 std::string CorridorSmokeLayer(double h_sm, char separator) {
-  return Line("Предельная толщина дымового слоя, H\\sub sm\\nosupersub  = "
-              "(h\\sub к\\nosupersub  - H\\sub НЗ\\nosupersub ):    ",
-              Metres(h_sm, separator));
+  return Line(
+      "Предельная толщина дымового слоя, H\\sub sm\\nosupersub  = "
+      "(h\\sub к\\nosupersub  - H\\sub НЗ\\nosupersub ):    ",
+      Metres(h_sm, separator));
 }
 
 std::string FirstStoreyLevel(double h_1, char separator) {
@@ -238,9 +242,10 @@ std::string InitialSmokeWidth(double w, char separator) {
 }
 
 std::string GallerySmokeHeight(double z_b, char separator) {
-  return Line("Высота от потолка галереи до нижней границы дымового слоя, "
-              "Z\\sub b\\nosupersub :    ",
-              Metres(z_b, separator));
+  return Line(
+      "Высота от потолка галереи до нижней границы дымового слоя, "
+      "Z\\sub b\\nosupersub :    ",
+      Metres(z_b, separator));
 }
 
 std::string GalleryTopHeight(double h_g, char separator) {
@@ -248,15 +253,17 @@ std::string GalleryTopHeight(double h_g, char separator) {
 }
 
 std::string SmokePerimeter(double l_sm, char separator) {
-  return Line("Макс. периметр горизонтального сечения дымового слоя, "
-              "l\\sub sm\\nosupersub :    ",
-              Metres(l_sm, separator));
+  return Line(
+      "Макс. периметр горизонтального сечения дымового слоя, "
+      "l\\sub sm\\nosupersub :    ",
+      Metres(l_sm, separator));
 }
 
 std::string SmokeArea(double a_sm, char separator) {
-  return Line("Эквивалентная площадь горизонтального сечения дымового слоя, "
-              "A\\sub sm\\nosupersub :    ",
-              SquareMetres(a_sm, separator));
+  return Line(
+      "Эквивалентная площадь горизонтального сечения дымового слоя, "
+      "A\\sub sm\\nosupersub :    ",
+      SquareMetres(a_sm, separator));
 }
 
 std::string OutsideAirTemperature(double celsius, char separator) {
@@ -269,8 +276,8 @@ std::string WindSpeed(double v, char separator) {
 }
 
 std::string SectionsHeading(int count) {
-  return "\\par\\b Участки сети вытяжной противодымной вентиляции (всего " +
-         std::to_string(count) + ")" + std::string(kTail);
+  return "\\par\\b Участки сети вытяжной противодымной вентиляции (всего " + std::to_string(count) +
+         ")" + std::string(kTail);
 }
 
 std::string Section(const Ychastok_record& section, int k, int n, char separator) {
@@ -278,24 +285,26 @@ std::string Section(const Ychastok_record& section, int k, int n, char separator
   if (!section.Storey.empty()) out += " - " + RtfEscapeUserText(section.Storey);
   out += ":\\par ";
   if (k < n || n == 1) {
-    out += "    Клапан " + std::to_string(section.ValveW) + " x " +
-           std::to_string(section.ValveH) + " мм,     Сечение " +
-           Cut3(section.ValveA, separator) + std::string(kSquareMetres) + "\\par ";
+    out += "    Клапан " + std::to_string(section.ValveW) + " x " + std::to_string(section.ValveH) +
+           " мм,     Сечение " + Cut3(section.ValveA, separator) + std::string(kSquareMetres) +
+           "\\par ";
   }
   if (section.HF > 0 && section.HL > 0) {
     out += "    Горизонтальный участок\\par ";
     out += "\\tab F\\sub ВВ\\nosupersub  = " + Cut2(section.HF, separator) +
-           " м\\super 2\\nosupersub ," + "     L\\sub ВВ\\nosupersub  = " +
-           Cut2(section.HL, separator) + " м," + "     \\u0950?\\sub ВВ\\nosupersub  = " +
-           Cut2(section.HZ, separator) + "," + "     " + RtfEscapeUserText(section.HMtrl) + "," +
+           " м\\super 2\\nosupersub ," +
+           "     L\\sub ВВ\\nosupersub  = " + Cut2(section.HL, separator) + " м," +
+           "     \\u0950?\\sub ВВ\\nosupersub  = " + Cut2(section.HZ, separator) + "," + "     " +
+           RtfEscapeUserText(section.HMtrl) + "," +
            "     k\\sub c\\nosupersub  = " + Cut2(section.HMtrlK, separator) + "\\par ";
   }
   if (section.VF > 0 && section.VL > 0) {
     out += "    Вертикальный участок\\par ";
     out += "\\tab F\\sub Ш\\nosupersub  = " + Cut2(section.VF, separator) +
-           " м\\super 2\\nosupersub ," + "     L\\sub Ш\\nosupersub  = " +
-           Cut2(section.VL, separator) + " м," + "     \\u0950?\\sub Ш\\nosupersub  = " +
-           Cut2(section.VZ, separator) + "," + "     " + RtfEscapeUserText(section.VMtrl) + "," +
+           " м\\super 2\\nosupersub ," +
+           "     L\\sub Ш\\nosupersub  = " + Cut2(section.VL, separator) + " м," +
+           "     \\u0950?\\sub Ш\\nosupersub  = " + Cut2(section.VZ, separator) + "," + "     " +
+           RtfEscapeUserText(section.VMtrl) + "," +
            "     K\\sub c\\nosupersub  = " + Cut2(section.VMtrlK, separator) + "\\par ";
   }
   return out;

@@ -35,7 +35,7 @@ constexpr double kCorridorNoSmokeZoneHigh = 0.5;
 
 constexpr double kPublicSmokeK = 1.2;
 constexpr double kResidentialSmokeK = 1.0;
-constexpr double kTownFireDevTime = 10;     // min
+constexpr double kTownFireDevTime = 10;       // min
 constexpr double kOutOfTownFireDevTime = 20;  // min
 
 }  // namespace
@@ -65,8 +65,8 @@ std::string MinSmokeLayerMessage(std::string_view minimum) {
 }
 
 std::string CorridorNoSmokeZoneMessage(std::string_view from, std::string_view to) {
-  return "Высота незадымляемой зоны Hнз должна быть в диапазоне\nот " + std::string(from) +
-         " до " + std::string(to) + " м  (0,4*hк - 0,5*hк).";
+  return "Высота незадымляемой зоны Hнз должна быть в диапазоне\nот " + std::string(from) + " до " +
+         std::string(to) + " м  (0,4*hк - 0,5*hк).";
 }
 
 bool LessBeyondTolerance(double a, double b) {
@@ -199,8 +199,8 @@ std::string SmokeWizard::CorridorHint() const {
 void SmokeWizard::RefillParking() {
   project_.SmokePerimeter = ParkingSmokePerimeter(project_);
   project_.SmokeArea = project_.FloorA;
-  for (SmokeEdit edit : {SmokeEdit::kSmokePerimeter, SmokeEdit::kSmokeArea,
-                         SmokeEdit::kParkingHeatK}) {
+  for (SmokeEdit edit :
+       {SmokeEdit::kSmokePerimeter, SmokeEdit::kSmokeArea, SmokeEdit::kParkingHeatK}) {
     project_.Edits[edit] = BoxText(SmokeBoxOf(edit), project_, separator_);
   }
 }

@@ -31,7 +31,7 @@ enum class SmokePageView {
   kCorridor,     // 3 Corridor "Параметры смежного коридора"
   kFirePlace,    // 3 Room, Gallery "Параметры очага пожара"
   kParking,      // 3 Parking "Параметры очага пожара"
-  kNetwork,      // 4 "Параметры сети вытяжной противодымной вентиляции"
+  kNetwork,  // 4 "Параметры сети вытяжной противодымной вентиляции"
 };
 
 // The bold strip at the top of a page.
@@ -51,11 +51,11 @@ struct SmokeWizardState {
   std::string forward_caption{kNextCaption};
   bool fan_selection_enabled = false;  // "Подбор вентилятора"
   // Page 1, by the variant radio chosen.
-  bool building_type_enabled = true;  // " Тип здания " radios: Corridor only
-  bool openings_visible = true;       // " Размеры проемов ": Corridor only
-  bool no_smoke_zone_visible = false; // H_НЗ label, edit and unit: rooms only
-  bool room_length_visible = true;    // "a:" (size variant 0)
-  bool floor_area_visible = false;    // "Площадь, Ff:" (size variant 1)
+  bool building_type_enabled = true;   // " Тип здания " radios: Corridor only
+  bool openings_visible = true;        // " Размеры проемов ": Corridor only
+  bool no_smoke_zone_visible = false;  // H_НЗ label, edit and unit: rooms only
+  bool room_length_visible = true;     // "a:" (size variant 0)
+  bool floor_area_visible = false;     // "Площадь, Ff:" (size variant 1)
   // Page 2, by the accepted variant.
   bool fire_load_slots_visible = true;  // not Parking
   bool fire_power_visible = false;      // Parking
@@ -76,9 +76,8 @@ struct SmokeCalculationOutcome {
 // corridor calculation and then the network calculation, appending their
 // formulas and results to the report's formula buffer. The wizard shows the
 // report again afterwards.
-using SmokeCalculation =
-    std::function<SmokeCalculationOutcome(SmokeProject& project, SmokeReport& report,
-                                          char separator)>;
+using SmokeCalculation = std::function<SmokeCalculationOutcome(
+    SmokeProject& project, SmokeReport& report, char separator)>;
 
 // Which derived values the last "Далее" computed (the steps that ran far
 // enough); the others hold what an earlier walk left or their defaults.
@@ -181,8 +180,8 @@ class SmokeWizard {
 
 // What a walk through the wizard ended with.
 struct SmokeWalkResult {
-  std::optional<Message> message;             // the message that stopped it
-  std::optional<int> stopped_page;            // 1-based page it stopped on
+  std::optional<Message> message;   // the message that stopped it
+  std::optional<int> stopped_page;  // 1-based page it stopped on
 };
 
 // "Далее" on pages 1 to 3, then "Расчет" on page 4, from the page shown, as
@@ -190,7 +189,8 @@ struct SmokeWalkResult {
 SmokeWalkResult WalkToCalculation(SmokeWizard& wizard);
 
 // ---- the texts of the messages
-inline constexpr std::string_view kNoSectionsMessage = "Необходимо задать хотя бы один участок сети.";
+inline constexpr std::string_view kNoSectionsMessage =
+    "Необходимо задать хотя бы один участок сети.";
 inline constexpr std::string_view kBurnKRangeMessage =
     "Полнота сгорания должна быть в диапазоне от 0 до 1.";
 inline constexpr std::string_view kHeatKRangeMessage =

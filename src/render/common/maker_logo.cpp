@@ -1,10 +1,9 @@
 #include "common/maker_logo.h"
 
-#include <algorithm>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 
 namespace loris {
 

@@ -7,7 +7,6 @@
 namespace loris {
 
 // A square logo of `size` pixels on `background` (transparent by default).
-QImage PaintMakerLogo(int size, QColor foreground = Qt::white,
-                      QColor background = Qt::transparent);
+QImage PaintMakerLogo(int size, QColor foreground = Qt::white, QColor background = Qt::transparent);
 
 }  // namespace loris

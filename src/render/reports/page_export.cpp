@@ -106,8 +106,8 @@ ExportResult ExportPdf(const ReportPaginator& pages, const QString& path) {
     writer.setResolution(kPageDpi);
     // A4 sheets with the report page at true scale in their middle: printed
     // as it is, the page comes out the size it was laid out for.
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 
     QPainter painter;
     if (!painter.begin(&writer)) {

@@ -3,7 +3,6 @@
 // the decoding of \'xx escapes and 8-bit text bytes in that code page.
 #include <QString>
 #include <QStringDecoder>
-
 #include <array>
 #include <map>
 #include <memory>

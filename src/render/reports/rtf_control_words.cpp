@@ -30,19 +30,103 @@ Table MakeTable() {
   // Destinations whose content is never shown. Those that writers mark with
   // \* need no entry: an unknown starred destination is skipped anyway.
   for (std::string_view name : {
-           "stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
-           "footer", "footerl", "footerr", "footerf", "footnote", "fldinst", "listtable",
-           "listoverridetable", "rsidtbl", "revtbl", "filetbl", "generator", "xmlnstbl",
-           "themedata", "colorschememapping", "latentstyles", "datastore", "mmathPr", "pgdsctbl",
-           "pn", "pnseclvl", "pntxta", "pntxtb", "bkmkstart", "bkmkend", "xe", "tc", "tcn", "txe",
-           "nonshppict", "shp", "shpinst", "shprslt", "do", "template", "docvar", "userprops",
-           "private", "pgptbl", "protusertbl", "annotation", "atnid", "atnauthor", "atndate",
-           "atnref", "atrfstart", "atrfend", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc",
-           "aftncn", "fchars", "lchars", "nonesttables", "nesttableprops", "panose", "falt",
-           "objdata", "blipuid", "picprop", "title", "subject", "author", "operator", "keywords",
-           "comment", "doccomm", "company", "category", "manager", "hlinkbase", "creatim",
-           "revtim", "printim", "buptim", "wgrffmtfilter", "ud", "background", "htmltag",
-           "mhtmltag", "listpicture", "rxe", "bxe", "ixe", "fontemb", "fontfile", "file",
+           "stylesheet",
+           "info",
+           "pict",
+           "object",
+           "header",
+           "headerl",
+           "headerr",
+           "headerf",
+           "footer",
+           "footerl",
+           "footerr",
+           "footerf",
+           "footnote",
+           "fldinst",
+           "listtable",
+           "listoverridetable",
+           "rsidtbl",
+           "revtbl",
+           "filetbl",
+           "generator",
+           "xmlnstbl",
+           "themedata",
+           "colorschememapping",
+           "latentstyles",
+           "datastore",
+           "mmathPr",
+           "pgdsctbl",
+           "pn",
+           "pnseclvl",
+           "pntxta",
+           "pntxtb",
+           "bkmkstart",
+           "bkmkend",
+           "xe",
+           "tc",
+           "tcn",
+           "txe",
+           "nonshppict",
+           "shp",
+           "shpinst",
+           "shprslt",
+           "do",
+           "template",
+           "docvar",
+           "userprops",
+           "private",
+           "pgptbl",
+           "protusertbl",
+           "annotation",
+           "atnid",
+           "atnauthor",
+           "atndate",
+           "atnref",
+           "atrfstart",
+           "atrfend",
+           "ftnsep",
+           "ftnsepc",
+           "ftncn",
+           "aftnsep",
+           "aftnsepc",
+           "aftncn",
+           "fchars",
+           "lchars",
+           "nonesttables",
+           "nesttableprops",
+           "panose",
+           "falt",
+           "objdata",
+           "blipuid",
+           "picprop",
+           "title",
+           "subject",
+           "author",
+           "operator",
+           "keywords",
+           "comment",
+           "doccomm",
+           "company",
+           "category",
+           "manager",
+           "hlinkbase",
+           "creatim",
+           "revtim",
+           "printim",
+           "buptim",
+           "wgrffmtfilter",
+           "ud",
+           "background",
+           "htmltag",
+           "mhtmltag",
+           "listpicture",
+           "rxe",
+           "bxe",
+           "ixe",
+           "fontemb",
+           "fontfile",
+           "file",
        }) {
     add(name, Word::kSkipDestination);
   }
@@ -68,8 +152,8 @@ Table MakeTable() {
   add("i", Word::kItalic);
   for (std::string_view name : {"ul", "uldb", "ulth", "ulw"}) add(name, Word::kUnderline);
   for (std::string_view name : {"uld", "ulthd"}) add(name, Word::kUnderlineDotted);
-  for (std::string_view name : {"uldash", "uldashd", "uldashdd", "ulldash", "ulthdash",
-                                "ulthldash", "ulthdashd", "ulthdashdd"}) {
+  for (std::string_view name : {"uldash", "uldashd", "uldashdd", "ulldash", "ulthdash", "ulthldash",
+                                "ulthdashd", "ulthdashdd"}) {
     add(name, Word::kUnderlineDashed);
   }
   for (std::string_view name : {"ulwave", "ulhwave", "ululdbwave"}) add(name, Word::kUnderlineWave);
@@ -154,15 +238,15 @@ Table MakeTable() {
                                 "pgbrdrt", "pgbrdrl", "pgbrdrb", "pgbrdrr", "chbrdr"}) {
     add(name, Word::kOtherBorder);
   }
-  for (std::string_view name : {"brdrs", "brdrth", "brdrsh", "brdrhair", "brdrwavy",
-                                "brdrwavydb", "brdremboss", "brdrengrave", "brdrframe"}) {
+  for (std::string_view name : {"brdrs", "brdrth", "brdrsh", "brdrhair", "brdrwavy", "brdrwavydb",
+                                "brdremboss", "brdrengrave", "brdrframe"}) {
     add(name, Word::kBorderSingle);
   }
   add("brdrdb", Word::kBorderDouble);
   add("brdrtriple", Word::kBorderDouble);
   add("brdrdot", Word::kBorderDotted);
-  for (std::string_view name : {"brdrdash", "brdrdashsm", "brdrdashd", "brdrdashdd",
-                                "brdrdashdotstr"}) {
+  for (std::string_view name :
+       {"brdrdash", "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrdashdotstr"}) {
     add(name, Word::kBorderDashed);
   }
   add("brdrinset", Word::kBorderInset);

@@ -6,7 +6,6 @@
 #include <QTextTable>
 #include <QTextTableCellFormat>
 #include <QTextTableFormat>
-
 #include <algorithm>
 #include <iterator>
 
@@ -111,9 +110,8 @@ void DocumentBuilder::FlushTable() {
   widths.reserve(columns);
   int edge = first.left;
   for (int column = 0; column < columns; ++column) {
-    const int right = column < static_cast<int>(first.cells.size())
-                          ? first.cells[column].right_edge
-                          : edge + kDefaultColumnTwips;
+    const int right = column < static_cast<int>(first.cells.size()) ? first.cells[column].right_edge
+                                                                    : edge + kDefaultColumnTwips;
     widths.append(QTextLength(QTextLength::FixedLength, Pixels(std::max(right - edge, 0))));
     edge = std::max(edge, right);
   }

@@ -9,7 +9,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextFrameFormat>
-
 #include <vector>
 
 class QTextDocument;

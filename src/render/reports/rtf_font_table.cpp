@@ -1,9 +1,9 @@
 #include "reports/rtf_font_table.h"
 
-#include "reports/rtf_reader.h"
-
 #include <array>
 #include <utility>
+
+#include "reports/rtf_reader.h"
 
 namespace loris {
 
@@ -28,7 +28,7 @@ namespace rtf {
 QString ResolveFamily(QStringView name, QStringView alternative) {
   // Names that Windows gives one family for each script it covers.
   static constexpr std::array<QStringView, 9> kScriptSuffixes = {
-      u" CYR", u" Greek", u" Baltic", u" CE", u" Tur",
+      u" CYR",      u" Greek",    u" Baltic",       u" CE",         u" Tur",
       u" (Hebrew)", u" (Arabic)", u" (Vietnamese)", u" Vietnamese",
   };
   QStringView family = alternative.trimmed();

@@ -11,10 +11,10 @@ struct FontEntry {
   QString alternative;  // {\*\fname Arial;}: the real family behind a localised name
   bool name_done = false;
   bool alternative_done = false;
-  int charset = -1;    // \fcharsetN; -1 when absent
-  int code_page = 0;   // \cpgN, else the charset's code page; 0: the document's
+  int charset = -1;   // \fcharsetN; -1 when absent
+  int code_page = 0;  // \cpgN, else the charset's code page; 0: the document's
   QFont::StyleHint hint = QFont::AnyStyle;  // \fswiss, \froman, ...
-  QString family;      // resolved family, filled on first use
+  QString family;                           // resolved family, filled on first use
 };
 
 class FontTable {

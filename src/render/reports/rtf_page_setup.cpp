@@ -29,9 +29,9 @@ QByteArray A4PageControlWords() {
   const int top = kPageOnA4TopTwips + kTextTopTwips;
   const int bottom = kA4HeightTwips - kPageOnA4TopTwips - kTextBottomTwips;
   return QByteArray("\\paperw") + QByteArray::number(kA4WidthTwips) + "\\paperh" +
-         QByteArray::number(kA4HeightTwips) + "\\margl" + QByteArray::number(left) +
-         "\\margr" + QByteArray::number(right) + "\\margt" + QByteArray::number(top) +
-         "\\margb" + QByteArray::number(bottom);
+         QByteArray::number(kA4HeightTwips) + "\\margl" + QByteArray::number(left) + "\\margr" +
+         QByteArray::number(right) + "\\margt" + QByteArray::number(top) + "\\margb" +
+         QByteArray::number(bottom);
 }
 
 QByteArray WithA4Page(const QByteArray& rtf) {

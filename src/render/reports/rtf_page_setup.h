@@ -12,8 +12,8 @@ inline constexpr int kA4WidthTwips = 11906;   // 210 mm
 inline constexpr int kA4HeightTwips = 16838;  // 297 mm
 
 // Where the report page's top left corner lies on the A4 sheet, in twips.
-inline constexpr int kPageOnA4LeftTwips = (kA4WidthTwips - 10800) / 2;   // 553
-inline constexpr int kPageOnA4TopTwips = (kA4HeightTwips - 14400) / 2;   // 1219
+inline constexpr int kPageOnA4LeftTwips = (kA4WidthTwips - 10800) / 2;  // 553
+inline constexpr int kPageOnA4TopTwips = (kA4HeightTwips - 14400) / 2;  // 1219
 
 // The same offset in page pixels (150 dots per inch).
 QPointF PageOffsetOnA4();

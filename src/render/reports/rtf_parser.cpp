@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <algorithm>
 
 namespace loris::rtf {
@@ -110,10 +109,10 @@ void Parser::ReadControl() {
   if (p_ < end_ && *p_ == ' ') ++p_;  // the delimiter belongs to the word
 
   const int param = static_cast<int>(negative ? -value : value);
-  const std::string_view name = length <= kMaxWordLength
-                                    ? std::string_view(reinterpret_cast<const char*>(start),
-                                                       static_cast<std::size_t>(length))
-                                    : std::string_view();
+  const std::string_view name =
+      length <= kMaxWordLength
+          ? std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(length))
+          : std::string_view();
   HandleWord(name, has_param, param);
 }
 
@@ -220,12 +219,24 @@ void Parser::HandleTableWord(Word word, bool has_param, int param) {
     case Word::kCodePage:
       if (font != nullptr && param > 0 && param <= 65535) font->code_page = param;
       return;
-    case Word::kFontFamilyNil: if (font != nullptr) font->hint = QFont::AnyStyle; return;
-    case Word::kFontFamilyRoman: if (font != nullptr) font->hint = QFont::Serif; return;
-    case Word::kFontFamilySwiss: if (font != nullptr) font->hint = QFont::SansSerif; return;
-    case Word::kFontFamilyModern: if (font != nullptr) font->hint = QFont::TypeWriter; return;
-    case Word::kFontFamilyScript: if (font != nullptr) font->hint = QFont::Cursive; return;
-    case Word::kFontFamilyDecor: if (font != nullptr) font->hint = QFont::Decorative; return;
+    case Word::kFontFamilyNil:
+      if (font != nullptr) font->hint = QFont::AnyStyle;
+      return;
+    case Word::kFontFamilyRoman:
+      if (font != nullptr) font->hint = QFont::Serif;
+      return;
+    case Word::kFontFamilySwiss:
+      if (font != nullptr) font->hint = QFont::SansSerif;
+      return;
+    case Word::kFontFamilyModern:
+      if (font != nullptr) font->hint = QFont::TypeWriter;
+      return;
+    case Word::kFontFamilyScript:
+      if (font != nullptr) font->hint = QFont::Cursive;
+      return;
+    case Word::kFontFamilyDecor:
+      if (font != nullptr) font->hint = QFont::Decorative;
+      return;
     case Word::kFontAlternative:
       state_.destination = state_.destination == Destination::kColorTable
                                ? Destination::kSkip
@@ -234,9 +245,18 @@ void Parser::HandleTableWord(Word word, bool has_param, int param) {
     case Word::kSkipDestination:
       state_.destination = Destination::kSkip;
       return;
-    case Word::kRed: red_ = std::clamp(param, 0, 255); color_given_ = true; return;
-    case Word::kGreen: green_ = std::clamp(param, 0, 255); color_given_ = true; return;
-    case Word::kBlue: blue_ = std::clamp(param, 0, 255); color_given_ = true; return;
+    case Word::kRed:
+      red_ = std::clamp(param, 0, 255);
+      color_given_ = true;
+      return;
+    case Word::kGreen:
+      green_ = std::clamp(param, 0, 255);
+      color_given_ = true;
+      return;
+    case Word::kBlue:
+      blue_ = std::clamp(param, 0, 255);
+      color_given_ = true;
+      return;
     case Word::kUnicode:
       if (has_param) HandleUnicode(param);
       return;
@@ -275,18 +295,30 @@ void Parser::HandleTextWord(const WordEntry& entry, bool has_param, int param) {
     case Word::kAnsiCodePage:
       if (param > 0 && param <= 65535) code_page_ = param;
       return;
-    case Word::kMac: code_page_ = 10000; return;
-    case Word::kPc: code_page_ = 437; return;
-    case Word::kPca: code_page_ = 850; return;
-    case Word::kDefaultFont: default_font_ = std::max(param, 0); return;
+    case Word::kMac:
+      code_page_ = 10000;
+      return;
+    case Word::kPc:
+      code_page_ = 437;
+      return;
+    case Word::kPca:
+      code_page_ = 850;
+      return;
+    case Word::kDefaultFont:
+      default_font_ = std::max(param, 0);
+      return;
     case Word::kDefaultTab:
       if (param > 0) default_tab_ = std::min(param, kMaxTwips);
       return;
-    case Word::kUnicodeSkip: state_.unicode_skip = std::clamp(param, 0, kMaxUnicodeSkip); return;
+    case Word::kUnicodeSkip:
+      state_.unicode_skip = std::clamp(param, 0, kMaxUnicodeSkip);
+      return;
     case Word::kUnicode:
       if (has_param) HandleUnicode(param);
       return;
-    case Word::kBinary: SkipBinary(param); return;
+    case Word::kBinary:
+      SkipBinary(param);
+      return;
 
     case Word::kFontTable:
       FlushRun();  // the runs so far keep the fonts they were written in
@@ -305,14 +337,30 @@ void Parser::HandleTextWord(const WordEntry& entry, bool has_param, int param) {
       state_.destination = Destination::kSkip;
       return;
 
-    case Word::kFont: chars.font = std::max(param, 0); return;
-    case Word::kPlain: chars = CharState{}; return;
-    case Word::kBold: chars.bold = on; return;
-    case Word::kItalic: chars.italic = on; return;
-    case Word::kStrike: chars.strike = on; return;
-    case Word::kHidden: chars.hidden = on; return;
-    case Word::kCaps: chars.caps = on; return;
-    case Word::kSmallCaps: chars.small_caps = on; return;
+    case Word::kFont:
+      chars.font = std::max(param, 0);
+      return;
+    case Word::kPlain:
+      chars = CharState{};
+      return;
+    case Word::kBold:
+      chars.bold = on;
+      return;
+    case Word::kItalic:
+      chars.italic = on;
+      return;
+    case Word::kStrike:
+      chars.strike = on;
+      return;
+    case Word::kHidden:
+      chars.hidden = on;
+      return;
+    case Word::kCaps:
+      chars.caps = on;
+      return;
+    case Word::kSmallCaps:
+      chars.small_caps = on;
+      return;
     case Word::kUnderline:
       chars.underline = on ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline;
       return;
@@ -325,54 +373,114 @@ void Parser::HandleTextWord(const WordEntry& entry, bool has_param, int param) {
     case Word::kUnderlineWave:
       chars.underline = on ? QTextCharFormat::WaveUnderline : QTextCharFormat::NoUnderline;
       return;
-    case Word::kUnderlineNone: chars.underline = QTextCharFormat::NoUnderline; return;
+    case Word::kUnderlineNone:
+      chars.underline = QTextCharFormat::NoUnderline;
+      return;
     case Word::kFontSize:
       chars.half_points = param > 0 ? std::min(param, kMaxHalfPoints) : kDefaultHalfPoints;
       return;
-    case Word::kForeground: chars.foreground = std::max(param, 0); return;
+    case Word::kForeground:
+      chars.foreground = std::max(param, 0);
+      return;
     case Word::kBackground:
-    case Word::kHighlight: chars.background = param > 0 ? param : -1; return;
-    case Word::kSubscript: chars.vertical = QTextCharFormat::AlignSubScript; return;
-    case Word::kSuperscript: chars.vertical = QTextCharFormat::AlignSuperScript; return;
-    case Word::kNoSuperSub: chars.vertical = QTextCharFormat::AlignNormal; return;
+    case Word::kHighlight:
+      chars.background = param > 0 ? param : -1;
+      return;
+    case Word::kSubscript:
+      chars.vertical = QTextCharFormat::AlignSubScript;
+      return;
+    case Word::kSuperscript:
+      chars.vertical = QTextCharFormat::AlignSuperScript;
+      return;
+    case Word::kNoSuperSub:
+      chars.vertical = QTextCharFormat::AlignNormal;
+      return;
 
-    case Word::kPar: EndParagraph(); return;
+    case Word::kPar:
+      EndParagraph();
+      return;
     case Word::kPage:
       EndParagraph();
       page_break_pending_ = true;
       return;
-    case Word::kParagraphDefaults: para = ParaState{}; return;
-    case Word::kAlignLeft: para.alignment = Qt::AlignLeft; return;
-    case Word::kAlignRight: para.alignment = Qt::AlignRight; return;
-    case Word::kAlignCenter: para.alignment = Qt::AlignHCenter; return;
-    case Word::kAlignJustify: para.alignment = Qt::AlignJustify; return;
-    case Word::kLeftIndent: para.left = ClampTwips(param); return;
-    case Word::kRightIndent: para.right = ClampTwips(param); return;
-    case Word::kFirstIndent: para.first = ClampTwips(param); return;
-    case Word::kSpaceBefore: para.before = std::clamp(param, 0, kMaxTwips); return;
-    case Word::kSpaceAfter: para.after = std::clamp(param, 0, kMaxTwips); return;
-    case Word::kLineSpacing: para.line = ClampTwips(param); return;
-    case Word::kLineMultiple: para.line_multiple = on; return;
+    case Word::kParagraphDefaults:
+      para = ParaState{};
+      return;
+    case Word::kAlignLeft:
+      para.alignment = Qt::AlignLeft;
+      return;
+    case Word::kAlignRight:
+      para.alignment = Qt::AlignRight;
+      return;
+    case Word::kAlignCenter:
+      para.alignment = Qt::AlignHCenter;
+      return;
+    case Word::kAlignJustify:
+      para.alignment = Qt::AlignJustify;
+      return;
+    case Word::kLeftIndent:
+      para.left = ClampTwips(param);
+      return;
+    case Word::kRightIndent:
+      para.right = ClampTwips(param);
+      return;
+    case Word::kFirstIndent:
+      para.first = ClampTwips(param);
+      return;
+    case Word::kSpaceBefore:
+      para.before = std::clamp(param, 0, kMaxTwips);
+      return;
+    case Word::kSpaceAfter:
+      para.after = std::clamp(param, 0, kMaxTwips);
+      return;
+    case Word::kLineSpacing:
+      para.line = ClampTwips(param);
+      return;
+    case Word::kLineMultiple:
+      para.line_multiple = on;
+      return;
     case Word::kTabStop:
       if (para.tabs.size() < kMaxTabStops) {
-        para.tabs.append(QTextOption::Tab(std::clamp(param, 0, kMaxTwips), para.next_tab,
-                                          para.next_tab == QTextOption::DelimiterTab ? QChar(u'.')
-                                                                                     : QChar()));
+        para.tabs.append(
+            QTextOption::Tab(std::clamp(param, 0, kMaxTwips), para.next_tab,
+                             para.next_tab == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
       }
       para.next_tab = QTextOption::LeftTab;
       return;
-    case Word::kTabRight: para.next_tab = QTextOption::RightTab; return;
-    case Word::kTabCenter: para.next_tab = QTextOption::CenterTab; return;
-    case Word::kTabDecimal: para.next_tab = QTextOption::DelimiterTab; return;
-    case Word::kInTable: para.in_table = true; return;
-    case Word::kPageBreakBefore: para.page_break_before = on; return;
+    case Word::kTabRight:
+      para.next_tab = QTextOption::RightTab;
+      return;
+    case Word::kTabCenter:
+      para.next_tab = QTextOption::CenterTab;
+      return;
+    case Word::kTabDecimal:
+      para.next_tab = QTextOption::DelimiterTab;
+      return;
+    case Word::kInTable:
+      para.in_table = true;
+      return;
+    case Word::kPageBreakBefore:
+      para.page_break_before = on;
+      return;
 
-    case Word::kCharacter: EmitChar(entry.character); return;
-    case Word::kLineBreak: EmitChar(QChar::LineSeparator); return;
-    case Word::kNestedCell: EmitChar(u'\t'); return;  // a table inside a cell shows as text
-    case Word::kNestedRow: EmitChar(QChar::LineSeparator); return;
-    case Word::kCell: EndCell(); return;
-    case Word::kRow: EndRow(); return;
+    case Word::kCharacter:
+      EmitChar(entry.character);
+      return;
+    case Word::kLineBreak:
+      EmitChar(QChar::LineSeparator);
+      return;
+    case Word::kNestedCell:
+      EmitChar(u'\t');
+      return;  // a table inside a cell shows as text
+    case Word::kNestedRow:
+      EmitChar(QChar::LineSeparator);
+      return;
+    case Word::kCell:
+      EndCell();
+      return;
+    case Word::kRow:
+      EndRow();
+      return;
 
     default:
       HandleRowWord(entry.word, param);
@@ -382,11 +490,16 @@ void Parser::HandleTextWord(const WordEntry& entry, bool has_param, int param) {
 
 CellBorder* Parser::BorderTarget() {
   switch (border_side_) {
-    case BorderSide::kTop: return &cell_.top;
-    case BorderSide::kLeft: return &cell_.left;
-    case BorderSide::kBottom: return &cell_.bottom;
-    case BorderSide::kRight: return &cell_.right;
-    case BorderSide::kNone: return nullptr;
+    case BorderSide::kTop:
+      return &cell_.top;
+    case BorderSide::kLeft:
+      return &cell_.left;
+    case BorderSide::kBottom:
+      return &cell_.bottom;
+    case BorderSide::kRight:
+      return &cell_.right;
+    case BorderSide::kNone:
+      return nullptr;
   }
   return nullptr;
 }
@@ -401,11 +514,21 @@ void Parser::HandleRowWord(Word word, int param) {
       cell_ = CellDef{};
       border_side_ = BorderSide::kNone;
       return;
-    case Word::kRowGap: row_.gap = std::clamp(param, 0, kMaxTwips); return;
-    case Word::kRowLeft: row_.left = ClampTwips(param); return;
-    case Word::kRowAlignLeft: row_.alignment = Qt::AlignLeft; return;
-    case Word::kRowAlignCenter: row_.alignment = Qt::AlignHCenter; return;
-    case Word::kRowAlignRight: row_.alignment = Qt::AlignRight; return;
+    case Word::kRowGap:
+      row_.gap = std::clamp(param, 0, kMaxTwips);
+      return;
+    case Word::kRowLeft:
+      row_.left = ClampTwips(param);
+      return;
+    case Word::kRowAlignLeft:
+      row_.alignment = Qt::AlignLeft;
+      return;
+    case Word::kRowAlignCenter:
+      row_.alignment = Qt::AlignHCenter;
+      return;
+    case Word::kRowAlignRight:
+      row_.alignment = Qt::AlignRight;
+      return;
     case Word::kCellEdge:
       cell_.right_edge = ClampTwips(param);
       if (row_.cells.size() < static_cast<std::size_t>(kMaxColumns)) {
@@ -414,18 +537,42 @@ void Parser::HandleRowWord(Word word, int param) {
       cell_ = CellDef{};
       border_side_ = BorderSide::kNone;
       return;
-    case Word::kCellBorderTop: border_side_ = BorderSide::kTop; break;
-    case Word::kCellBorderLeft: border_side_ = BorderSide::kLeft; break;
-    case Word::kCellBorderBottom: border_side_ = BorderSide::kBottom; break;
-    case Word::kCellBorderRight: border_side_ = BorderSide::kRight; break;
-    case Word::kOtherBorder: border_side_ = BorderSide::kNone; return;
-    case Word::kBorderSingle: set_style(QTextFrameFormat::BorderStyle_Solid); return;
-    case Word::kBorderDouble: set_style(QTextFrameFormat::BorderStyle_Double); return;
-    case Word::kBorderDotted: set_style(QTextFrameFormat::BorderStyle_Dotted); return;
-    case Word::kBorderDashed: set_style(QTextFrameFormat::BorderStyle_Dashed); return;
-    case Word::kBorderInset: set_style(QTextFrameFormat::BorderStyle_Inset); return;
-    case Word::kBorderOutset: set_style(QTextFrameFormat::BorderStyle_Outset); return;
-    case Word::kBorderNone: set_style(QTextFrameFormat::BorderStyle_None); return;
+    case Word::kCellBorderTop:
+      border_side_ = BorderSide::kTop;
+      break;
+    case Word::kCellBorderLeft:
+      border_side_ = BorderSide::kLeft;
+      break;
+    case Word::kCellBorderBottom:
+      border_side_ = BorderSide::kBottom;
+      break;
+    case Word::kCellBorderRight:
+      border_side_ = BorderSide::kRight;
+      break;
+    case Word::kOtherBorder:
+      border_side_ = BorderSide::kNone;
+      return;
+    case Word::kBorderSingle:
+      set_style(QTextFrameFormat::BorderStyle_Solid);
+      return;
+    case Word::kBorderDouble:
+      set_style(QTextFrameFormat::BorderStyle_Double);
+      return;
+    case Word::kBorderDotted:
+      set_style(QTextFrameFormat::BorderStyle_Dotted);
+      return;
+    case Word::kBorderDashed:
+      set_style(QTextFrameFormat::BorderStyle_Dashed);
+      return;
+    case Word::kBorderInset:
+      set_style(QTextFrameFormat::BorderStyle_Inset);
+      return;
+    case Word::kBorderOutset:
+      set_style(QTextFrameFormat::BorderStyle_Outset);
+      return;
+    case Word::kBorderNone:
+      set_style(QTextFrameFormat::BorderStyle_None);
+      return;
     case Word::kBorderWidth:
       if (CellBorder* border = BorderTarget()) {
         border->width = std::clamp(param, 0, kMaxBorderTwips);
@@ -434,13 +581,26 @@ void Parser::HandleRowWord(Word word, int param) {
     case Word::kBorderColor:
       if (CellBorder* border = BorderTarget()) border->color = ColorAt(param);
       return;
-    case Word::kCellShading: cell_.background = ColorAt(param); return;
-    case Word::kCellTop: cell_.vertical = QTextCharFormat::AlignTop; return;
-    case Word::kCellMiddle: cell_.vertical = QTextCharFormat::AlignMiddle; return;
-    case Word::kCellBottom: cell_.vertical = QTextCharFormat::AlignBottom; return;
-    case Word::kCellMergeFirst: cell_.merge_first = true; return;
-    case Word::kCellMerged: cell_.merged = true; return;
-    default: return;
+    case Word::kCellShading:
+      cell_.background = ColorAt(param);
+      return;
+    case Word::kCellTop:
+      cell_.vertical = QTextCharFormat::AlignTop;
+      return;
+    case Word::kCellMiddle:
+      cell_.vertical = QTextCharFormat::AlignMiddle;
+      return;
+    case Word::kCellBottom:
+      cell_.vertical = QTextCharFormat::AlignBottom;
+      return;
+    case Word::kCellMergeFirst:
+      cell_.merge_first = true;
+      return;
+    case Word::kCellMerged:
+      cell_.merged = true;
+      return;
+    default:
+      return;
   }
   // A \clbrdr word starts that border afresh; the \brdr words after it fill it in.
   *BorderTarget() = CellBorder{};
@@ -469,13 +629,21 @@ void Parser::HandleSymbol(unsigned char symbol) {
     return;
   }
   switch (symbol) {
-    case '\'': HandleByte(static_cast<unsigned char>(byte)); return;
-    case '~': EmitChar(QChar::Nbsp); return;
-    case '_': EmitChar(u'-'); return;        // non-breaking hyphen
-    case '\t': EmitChar(u'\t'); return;
-    case '-':                                // optional hyphen
-    case '|':                                // formula character
-    case ':':                                // index subentry
+    case '\'':
+      HandleByte(static_cast<unsigned char>(byte));
+      return;
+    case '~':
+      EmitChar(QChar::Nbsp);
+      return;
+    case '_':
+      EmitChar(u'-');
+      return;  // non-breaking hyphen
+    case '\t':
+      EmitChar(u'\t');
+      return;
+    case '-':  // optional hyphen
+    case '|':  // formula character
+    case ':':  // index subentry
     case '\0':
       return;
     default:

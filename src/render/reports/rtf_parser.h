@@ -6,24 +6,23 @@
 // Its two halves: rtf_parser.cpp reads the input and acts on control words,
 // rtf_parser_output.cpp turns text and state into runs, paragraphs and Qt
 // formats.
-#include "reports/rtf_code_page.h"
-#include "reports/rtf_control_words.h"
-#include "reports/rtf_document_builder.h"
-#include "reports/rtf_font_table.h"
-
 #include <QByteArrayView>
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <QTextFormat>
 #include <QTextOption>
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "reports/rtf_code_page.h"
+#include "reports/rtf_control_words.h"
+#include "reports/rtf_document_builder.h"
+#include "reports/rtf_font_table.h"
 
 class QTextDocument;
 

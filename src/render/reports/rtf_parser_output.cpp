@@ -1,11 +1,9 @@
-#include "reports/rtf_parser.h"
-
-#include "reports/rtf_reader.h"
-
 #include <QFont>
 #include <QTextDocument>
-
 #include <algorithm>
+
+#include "reports/rtf_parser.h"
+#include "reports/rtf_reader.h"
 
 namespace loris::rtf {
 
@@ -94,7 +92,7 @@ Paragraph Parser::TakeParagraph() {
   const bool has_tabs = std::any_of(runs_.begin(), runs_.end(),
                                     [](const Run& run) { return run.text.contains(u'\t'); });
   Paragraph paragraph{std::move(runs_), BlockFormat(state_.para, has_tabs),
-                           CharFormat(state_.chars)};
+                      CharFormat(state_.chars)};
   runs_.clear();
   if (page_break_pending_) {
     paragraph.block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);

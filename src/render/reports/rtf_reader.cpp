@@ -1,8 +1,8 @@
 #include "reports/rtf_reader.h"
 
-#include "reports/rtf_parser.h"
-
 #include <QTextDocument>
+
+#include "reports/rtf_parser.h"
 
 namespace loris {
 

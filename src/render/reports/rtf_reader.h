@@ -29,7 +29,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-
 #include <memory>
 
 class QTextDocument;

@@ -1,10 +1,12 @@
+#include "reports/report_viewer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -12,11 +14,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
-
 #include <functional>
 
 #include "reports/report_export.h"
-#include "reports/report_viewer.h"
 #include "reports/rtf_page_setup.h"
 
 using namespace loris;
@@ -198,8 +198,9 @@ void ReportViewerTest::exportsPagesPdfAndRtfThroughTheDialog() {
     if (c.expected.endsWith(QStringLiteral(".rtf"))) {
       // A word processor opens it on A4; apart from that, the viewer's bytes.
       QByteArray without = bytes;
-      QVERIFY(without.contains("\\paperw11906\\paperh16838\\margl783\\margr783\\margt2659"
-                               "\\margb1939\\viewkind4"));
+      QVERIFY(
+          without.contains("\\paperw11906\\paperh16838\\margl783\\margr783\\margt2659"
+                           "\\margb1939\\viewkind4"));
       without.replace(A4PageControlWords(), "");
       QCOMPARE(without, viewer.RtfBytes());
     }
@@ -234,8 +235,12 @@ void ReportViewerTest::failedExportNamesTheFile() {
 
 void ReportViewerTest::typedNameWithPathIsNotProposed() {
   const QList<QPair<QString, QString>> cases{
-      {"Корпус 1}", "Корпус 1}"}, {"  Склад  ", "Склад"}, {"../../etc/passwd", ""},
-      {"a/b", ""},                {"a\\b", ""},          {"", ""},
+      {"Корпус 1}", "Корпус 1}"},
+      {"  Склад  ", "Склад"},
+      {"../../etc/passwd", ""},
+      {"a/b", ""},
+      {"a\\b", ""},
+      {"", ""},
   };
   for (const auto& [typed, proposed] : cases) {
     QCOMPARE(SuggestedReportFileName(typed), proposed);

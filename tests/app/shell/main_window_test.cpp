@@ -1,18 +1,19 @@
+#include "shell/main_window.h"
+
 #include <QAction>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
-#include <QFileDialog>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "../smoke_exhaust/smoke_window_driver.h"
 #include "fan_selection/fan_selection_window.h"
 #include "shell/link_label.h"
-#include "shell/main_window.h"
 #include "shell/start_menu.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
 
@@ -55,8 +56,10 @@ void CloseAllTasks(TFormMain& w) {
   QCoreApplication::processEvents();
 }
 
-const QString kSmokeTitle = QStringLiteral("Расчет системы вытяжной противодымной вентиляции - Вариант ");
-const QString kSupplyTitle = QStringLiteral("Расчет системы приточной противодымной вентиляции - Вариант ");
+const QString kSmokeTitle =
+    QStringLiteral("Расчет системы вытяжной противодымной вентиляции - Вариант ");
+const QString kSupplyTitle =
+    QStringLiteral("Расчет системы приточной противодымной вентиляции - Вариант ");
 const QString kSelectTitle = QStringLiteral("Подбор вентиляторов дымоудаления - Вариант ");
 const QString kSeriesTitle =
     QStringLiteral("Групповые характеристики по сериям вентиляторов дымоудаления - Вариант ");
@@ -124,8 +127,8 @@ void MainWindowTest::startMenuShownExactlyWhileNoTaskWindowIsOpen() {
   QCOMPARE(w.MdiArea()->subWindowList().size(), 1);
 
   // Each task command removes it...
-  for (QAction* action : {w.ActionDelSmkCalc, w.ActionInflowSmkVent, w.ActionSmkFanSelect,
-                          w.ActionSmkFanParams}) {
+  for (QAction* action :
+       {w.ActionDelSmkCalc, w.ActionInflowSmkVent, w.ActionSmkFanSelect, w.ActionSmkFanParams}) {
     action->trigger();
     QTRY_VERIFY(w.StartMenuWindow() == nullptr);
     QTRY_COMPARE(w.MdiArea()->subWindowList().size(), 1);
@@ -170,8 +173,8 @@ void MainWindowTest::startMenuGeometryInLargeAndTinyWindows() {
 
   // Growing the window centres it again.
   w.resize(1000, 700);
-  QTRY_COMPARE(menu->geometry(),
-               QRect((w.MdiArea()->width() - 515) / 2, (w.MdiArea()->height() - 194) / 2, 511, 190));
+  QTRY_COMPARE(menu->geometry(), QRect((w.MdiArea()->width() - 515) / 2,
+                                       (w.MdiArea()->height() - 194) / 2, 511, 190));
 }
 
 void MainWindowTest::calculationWindowsNeverRepeatOpenNumbers() {
@@ -235,9 +238,8 @@ void MainWindowTest::childMenuMergesInFrontOfMainMenu() {
   QVERIFY(file_menu);
   QStringList file_entries;
   for (QAction* a : file_menu->actions()) file_entries << a->text();
-  QCOMPARE(file_entries,
-           (QStringList{"&Загрузить проект", "Сохранить", "Сохранить проект &как...", "",
-                        "&Недавние проекты"}));
+  QCOMPARE(file_entries, (QStringList{"&Загрузить проект", "Сохранить", "Сохранить проект &как...",
+                                      "", "&Недавние проекты"}));
   QVERIFY(!w.ActionOpenProject->isEnabled());
 
   // A window without a menu of its own: the main menu alone.
@@ -360,7 +362,6 @@ void MainWindowTest::exitShowsNoStartMenu() {
   QCOMPARE(w.StartMenusCreated(), created);
   QVERIFY(w.StartMenuWindow() == nullptr);
 }
-
 
 // Ctrl+O works while only the start menu shows; a project loaded or saved
 // joins the recent list (kept in the settings); a recent file that is gone

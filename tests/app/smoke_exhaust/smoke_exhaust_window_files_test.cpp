@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QStatusBar>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -117,8 +117,8 @@ void SmokeExhaustWindowFilesTest::commandLineProjectsOpenInWindows() {
   QTRY_COMPARE(main_window.TaskWindows().size(), 3);
   TaskWindow* opened = main_window.TaskWindows().last();
   // The title names the file; "[*]" is the modified mark, empty while saved.
-  QCOMPARE(opened->windowTitle(), TMDIChildSmkCalk::TitleFor(opened->VariantId()) +
-                                      QStringLiteral(" - first.smkprj[*]"));
+  QCOMPARE(opened->windowTitle(),
+           TMDIChildSmkCalk::TitleFor(opened->VariantId()) + QStringLiteral(" - first.smkprj[*]"));
   QVERIFY(!opened->isWindowModified());
   for (TaskWindow* task : main_window.TaskWindows()) {
     if (task != opened) QVERIFY(task->VariantId() < opened->VariantId());
@@ -148,7 +148,8 @@ void SmokeExhaustWindowFilesTest::saveAndLoadThroughFileDialogs() {
   {
     WhenShown<QFileDialog> dialog(
         [&](QFileDialog* d) {
-          QCOMPARE(d->windowTitle(), QStringLiteral("Сохранение файла проекта расчета дымоудаления"));
+          QCOMPARE(d->windowTitle(),
+                   QStringLiteral("Сохранение файла проекта расчета дымоудаления"));
           QCOMPARE(d->nameFilters(),
                    QStringList({QStringLiteral("Проект расчета дымоудаления (*.smkprj)")}));
           QCOMPARE(d->defaultSuffix(), QStringLiteral("smkprj"));
@@ -377,7 +378,6 @@ void SmokeExhaustWindowFilesTest::programExitAsksEachWindowUntilCancelled() {
   QCOMPARE(discard.count(), 2);
 }
 
-
 // A file with a value no number can be read from still loads (the default is
 // taken), but a warning box names the key and the value used.
 void SmokeExhaustWindowFilesTest::unreadableValuesAreNamedOnLoad() {
@@ -403,7 +403,6 @@ void SmokeExhaustWindowFilesTest::unreadableValuesAreNamedOnLoad() {
   QCOMPARE(window.tshRoom->EditRoomH->text(), QStringLiteral("3,9"));
   QCOMPARE(window.ProjectFileName(), file);
 }
-
 
 // Loading another project over unsaved work asks first, naming the project;
 // "Отмена" keeps everything. A load marks the report shown as out of date

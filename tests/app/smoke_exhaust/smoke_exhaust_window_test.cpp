@@ -1,18 +1,13 @@
 // The smoke exhaust window driven as a user drives it: its pages, the wizard
 // buttons, the section commands and the fire-load slots. Every check compares
 // what the window shows with what core says, or with the documented texts.
-#include <functional>
-#include <vector>
+#include "smoke_exhaust/smoke_exhaust_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QTextDocument>
-#include <QTextCursor>
-#include <QTextBlock>
-#include <QScrollBar>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,12 +17,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <functional>
+#include <vector>
 
 #include "reports/report_export.h"
 #include "reports/report_viewer.h"
@@ -36,12 +37,11 @@
 #include "smoke_exhaust/section_dialog.h"
 #include "smoke_exhaust/shared_dialogs.h"
 #include "smoke_exhaust/smoke_calculation.h"
-#include "smoke_exhaust/smoke_exhaust_window.h"
 #include "smoke_exhaust/smoke_page_corridor.h"
 #include "smoke_exhaust/smoke_page_fire_load.h"
 #include "smoke_exhaust/smoke_page_fire_place.h"
-#include "smoke_exhaust/smoke_page_parking.h"
 #include "smoke_exhaust/smoke_page_network.h"
+#include "smoke_exhaust/smoke_page_parking.h"
 #include "smoke_exhaust/smoke_page_room.h"
 #include "smoke_exhaust/smoke_project_file.h"
 #include "smoke_window_driver.h"
@@ -136,7 +136,8 @@ void SmokeExhaustWindowTest::newWindowShowsWhatCoreHolds() {
     QCOMPARE(slot.Energy->text(), Qt8(view.EnergyLabel));
     QCOMPARE(slot.BurnRate->text(), Qt8(view.BurnRateLabel));
   }
-  QCOMPARE(window->tshFireLoad->Slot(0).Panel->text(), QStringLiteral(" Мебель; дерево + облицовка"));
+  QCOMPARE(window->tshFireLoad->Slot(0).Panel->text(),
+           QStringLiteral(" Мебель; дерево + облицовка"));
   QCOMPARE(window->tshFireLoad->Slot(0).Energy->text(), QStringLiteral("14,4 МДж/кг"));
   QCOMPARE(window->tshFireLoad->Slot(0).Mass->text(), QStringLiteral("500"));
   QCOMPARE(window->tshFireLoad->Slot(9).Panel->text(), QStringLiteral(" - - -"));
@@ -249,7 +250,8 @@ void SmokeExhaustWindowTest::calculationCompletesTheReport() {
   const QString shown = window->Report->toPlainText();
   QVERIFY(shown.contains(QStringLiteral("РАСЧЕТНЫЕ ВЕЛИЧИНЫ")));
   // The viewer opens on the calculated values, not on the inputs above them.
-  const QTextCursor heading = window->Report->document()->find(QStringLiteral("РАСЧЕТНЫЕ ВЕЛИЧИНЫ"));
+  const QTextCursor heading =
+      window->Report->document()->find(QStringLiteral("РАСЧЕТНЫЕ ВЕЛИЧИНЫ"));
   QVERIFY(!heading.isNull());
   QVERIFY(window->Report->verticalScrollBar()->value() > 0);
   QVERIFY(qAbs(window->Report->cursorRect(QTextCursor(heading.block())).top()) < 40);
@@ -334,8 +336,12 @@ void SmokeExhaustWindowTest::roomMinimumLayerWarning_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("h_nz");
   QTest::addColumn<QString>("minimum");
-  QTest::newRow("comma") << "ru_RU" << "3,2" << "0,78";
-  QTest::newRow("point") << "C" << "3.2" << "0.78";
+  QTest::newRow("comma") << "ru_RU"
+                         << "3,2"
+                         << "0,78";
+  QTest::newRow("point") << "C"
+                         << "3.2"
+                         << "0.78";
 }
 
 void SmokeExhaustWindowTest::roomMinimumLayerWarning() {
@@ -375,13 +381,24 @@ void SmokeExhaustWindowTest::corridorRangeFollowsCeilingHeight_data() {
   QTest::addColumn<QString>("hint");
   QTest::addColumn<QString>("message");  // empty: the page is left
 
-  const QString range5 = QStringLiteral("Высота незадымляемой зоны Hнз должна быть в диапазоне\n"
-                                        "от 2 до 2,5 м  (0,4*hк - 0,5*hк).");
-  QTest::newRow("lower bound") << "5" << "2" << "(от 2 до 2,5 м)" << QString();
-  QTest::newRow("upper bound") << "5" << "2,5" << "(от 2 до 2,5 м)" << QString();
-  QTest::newRow("below") << "5" << "1,9" << "(от 2 до 2,5 м)" << range5;
-  QTest::newRow("above") << "5" << "2,6" << "(от 2 до 2,5 м)" << range5;
-  QTest::newRow("higher ceiling") << "6" << "2,5" << "(от 2,4 до 3 м)" << QString();
+  const QString range5 = QStringLiteral(
+      "Высота незадымляемой зоны Hнз должна быть в диапазоне\n"
+      "от 2 до 2,5 м  (0,4*hк - 0,5*hк).");
+  QTest::newRow("lower bound") << "5"
+                               << "2"
+                               << "(от 2 до 2,5 м)" << QString();
+  QTest::newRow("upper bound") << "5"
+                               << "2,5"
+                               << "(от 2 до 2,5 м)" << QString();
+  QTest::newRow("below") << "5"
+                         << "1,9"
+                         << "(от 2 до 2,5 м)" << range5;
+  QTest::newRow("above") << "5"
+                         << "2,6"
+                         << "(от 2 до 2,5 м)" << range5;
+  QTest::newRow("higher ceiling") << "6"
+                                  << "2,5"
+                                  << "(от 2,4 до 3 м)" << QString();
 }
 
 void SmokeExhaustWindowTest::corridorRangeFollowsCeilingHeight() {
@@ -671,9 +688,7 @@ void SmokeExhaustWindowTest::everyUserChangeIsUnsavedWork() {
       {"variant radio", 0, [](TMDIChildSmkCalk& w) { Click(w.tshRoom->rbCalcRoom); },
        [](const SmokeProject& p) { return p.Choices.Variant == SmokeVariant::kRoom; }},
       {"variant second line", 0,
-       [](TMDIChildSmkCalk& w) {
-         QTest::mouseClick(w.tshRoom->LabelCalcRoom, Qt::LeftButton);
-       },
+       [](TMDIChildSmkCalk& w) { QTest::mouseClick(w.tshRoom->LabelCalcRoom, Qt::LeftButton); },
        [](const SmokeProject& p) { return p.Choices.Variant == SmokeVariant::kRoom; }},
       {"building type", 0, [](TMDIChildSmkCalk& w) { Click(w.tshRoom->rbLiving); },
        [](const SmokeProject& p) { return p.Choices.Living; }},
@@ -710,7 +725,6 @@ void SmokeExhaustWindowTest::everyUserChangeIsUnsavedWork() {
     QVERIFY2(window->IsModified(), change.name);
     QVERIFY2(change.reached_core(window->Wizard().Project()), change.name);
   }
-
 }
 
 void SmokeExhaustWindowTest::reportExportOffersTheProjectName() {
@@ -757,7 +771,6 @@ void SmokeExhaustWindowTest::inputPanelCollapsesAndExpands() {
   QVERIFY(!window->bExpand->isVisible());
   QTRY_COMPARE(window->Report->width(), report_width);
 }
-
 
 // Enter in a box of a page does what "Далее" does.
 void SmokeExhaustWindowTest::enterInABoxGoesOn() {

@@ -3,11 +3,6 @@
 // by key, clicking where a user clicks, answering message boxes and file
 // dialogs from inside their own event loops. A watchdog closes whatever a
 // failed step left open, so that no test hangs.
-#include <functional>
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -19,6 +14,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "smoke_exhaust/section_dialog.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
@@ -180,7 +179,8 @@ inline void ClickCell(QTableWidget* grid, int row, int column) {
 
 // Opens the cell's editor, types, and (with `finish`) presses Enter, which
 // hands the text over once the events have run.
-inline void TypeInCell(QTableWidget* grid, int row, int column, const QString& text, bool finish = true) {
+inline void TypeInCell(QTableWidget* grid, int row, int column, const QString& text,
+                       bool finish = true) {
   grid->setCurrentCell(row, column);
   grid->editItem(grid->item(row, column));
   QLineEdit* editor = nullptr;
@@ -213,7 +213,7 @@ inline void NextPages(TMDIChildSmkCalk& window, int count) {
 
 // Appends `count` sections through "Добавить" and the section dialog.
 inline void AddSections(TMDIChildSmkCalk& window, int count, const QString& name,
-                 const QString& horizontal_length) {
+                        const QString& horizontal_length) {
   WhenShown<TdgSMKCalkYchastok> dialog([&](TdgSMKCalkYchastok* d) {
     Retype(d->EditName, name);
     Retype(d->Part(DuctPart::kHorizontal).EditLength, horizontal_length);
@@ -240,7 +240,7 @@ inline QList<QStringList> GridTexts(const QTableWidget* grid) {
 // What core's grid holds below its two header rows, and the table row that
 // shows its selection.
 inline QList<QStringList> CoreGridTexts(const SectionList& sections, int wanted, char separator,
-                                 int* selected_table_row = nullptr) {
+                                        int* selected_table_row = nullptr) {
   const SectionGrid grid = BuildSectionGrid(sections, wanted, separator);
   QList<QStringList> rows;
   for (std::size_t row = kSectionGridFixedRows; row < grid.rows.size(); ++row) {

@@ -1,12 +1,12 @@
 // Speed of the report formats over a mix like a full report: measured values
 // with a few decimals, whole numbers, and values spread over many magnitudes
 // (tiny residuals, large volumes), some negative.
+#include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "common/number_format.h"
 

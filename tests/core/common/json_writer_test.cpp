@@ -29,7 +29,10 @@ TEST(JsonQuote, EscapesWhatJsonRequiresAndKeepsUtf8) {
   EXPECT_EQ(JsonQuote("Ψ ∙"), "\"Ψ ∙\"");
   EXPECT_EQ(JsonQuote("/"), "\"/\"");
   // A stray byte becomes U+FFFD; the bytes after it are read anew.
-  EXPECT_EQ(JsonQuote("a\xff" "b\xd0"), "\"a\xef\xbf\xbd" "b\xef\xbf\xbd\"");
+  EXPECT_EQ(JsonQuote("a\xff"
+                      "b\xd0"),
+            "\"a\xef\xbf\xbd"
+            "b\xef\xbf\xbd\"");
 }
 
 TEST(JsonWriter, NestedDocument) {

@@ -1,5 +1,6 @@
 #include "common/number_format.h"
-#include "common/number_format_reference.h"
+
+#include <gtest/gtest.h>
 
 #include <charconv>
 #include <clocale>
@@ -14,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "common/number_format_reference.h"
 #include "common/numeric_input.h"
 
 // The formats computed on the exact decimal expansion alone (number_format.cpp).
@@ -79,8 +79,8 @@ TEST(NumberFormatGeneral, FixedAndScientificNotation) {
   };
   for (char separator : kSeparators) {
     for (const GeneralCase& c : cases) {
-      SCOPED_TRACE(Describe(c.value) + " precision " + std::to_string(c.precision) +
-                   " separator " + separator);
+      SCOPED_TRACE(Describe(c.value) + " precision " + std::to_string(c.precision) + " separator " +
+                   separator);
       EXPECT_EQ(FormatGeneral(c.value, c.precision, separator),
                 WithSeparator(c.expected, separator));
     }
@@ -102,15 +102,15 @@ TEST(NumberFormatGeneral, RoundsHalfAwayFromZeroOnTheExactBinaryValue) {
       {0.15, 1, "0,1"},    // 0.1499999999999999944488848768742172978818416595458984375
       {1.015, 3, "1,01"},  // 1.0149999999999999023003738329862244427204132080078125
       // ... and a little above: rounded up.
-      {0.45, 1, "0,5"},    // 0.450000000000000011102230246251565404236316680908203125
+      {0.45, 1, "0,5"},  // 0.450000000000000011102230246251565404236316680908203125
       // A tie 42 digits deep (2^-60 has 42 significant digits): only the
       // exact expansion sees it.
       {std::ldexp(1.0, -60), 41, "8,6736173798840354720596224069595336914063E-19"},
   };
   for (char separator : kSeparators) {
     for (const GeneralCase& c : cases) {
-      SCOPED_TRACE(Describe(c.value) + " precision " + std::to_string(c.precision) +
-                   " separator " + separator);
+      SCOPED_TRACE(Describe(c.value) + " precision " + std::to_string(c.precision) + " separator " +
+                   separator);
       EXPECT_EQ(FormatGeneral(c.value, c.precision, separator),
                 WithSeparator(c.expected, separator));
     }
@@ -119,13 +119,9 @@ TEST(NumberFormatGeneral, RoundsHalfAwayFromZeroOnTheExactBinaryValue) {
 
 TEST(NumberFormatGeneral, CarryAddsAnIntegerDigit) {
   const GeneralCase cases[] = {
-      {999999.7, 6, "1E6"},
-      {999999.5, 6, "1E6"},
-      {-999999.5, 6, "-1E6"},
+      {999999.7, 6, "1E6"},      {999999.5, 6, "1E6"}, {-999999.5, 6, "-1E6"},
       {99999.95, 6, "99999,9"},  // 99999.949999999997089616954326629638671875
-      {99999.96, 6, "100000"},
-      {9.9999995, 6, "10"},
-      {0.000099999995, 6, "0,0001"},
+      {99999.96, 6, "100000"},   {9.9999995, 6, "10"}, {0.000099999995, 6, "0,0001"},
       {9.9999996e20, 6, "1E21"},
   };
   for (char separator : kSeparators) {
@@ -460,8 +456,8 @@ TEST(NumberFormatRoundHalfEven, FormattedAsPlainDecimal) {
 // ------------------------------------------------------------------ locale
 
 TEST(NumberFormatLocale, CommaLocaleChangesNothing) {
-  const char* const candidates[] = {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8",
-                                    "fr_FR.UTF-8", "fr_FR.utf8"};
+  const char* const candidates[] = {"ru_RU.UTF-8", "ru_RU.utf8",  "de_DE.UTF-8",
+                                    "de_DE.utf8",  "fr_FR.UTF-8", "fr_FR.utf8"};
   // Puts the numeric locale back however the test ends.
   struct Restore {
     std::string name = std::setlocale(LC_NUMERIC, nullptr);
@@ -485,7 +481,6 @@ TEST(NumberFormatLocale, CommaLocaleChangesNothing) {
   EXPECT_EQ(ParseDecimal("1,5"), 1.5);
   EXPECT_EQ(ReadDecimal("2.25", ','), 2.25);
 }
-
 
 // ------------------------------------------ quick path against the exact one
 

@@ -1,12 +1,12 @@
 #include "common/numeric_input.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace loris {
 namespace {
@@ -35,9 +35,11 @@ TEST(NumericInputFilter, DigitsOnly) {
       {"1 2 3", "123"},
       {"-12.5", "125"},
       {"0042", "0042"},
-      {"\xD0\xBC" "3/\xD1\x87 45", "345"},  // "м3/ч 45": the 3 of the unit counts
-      {"\xD9\xA3", "0"},                    // Arabic-Indic three is not an ASCII digit
-      {"\xEF\xBC\x91", "0"},                // fullwidth one neither
+      {"\xD0\xBC"
+       "3/\xD1\x87 45",
+       "345"},                // "м3/ч 45": the 3 of the unit counts
+      {"\xD9\xA3", "0"},      // Arabic-Indic three is not an ASCII digit
+      {"\xEF\xBC\x91", "0"},  // fullwidth one neither
   };
   for (const FilterCase& c : cases) {
     SCOPED_TRACE(c.input);
@@ -46,19 +48,12 @@ TEST(NumericInputFilter, DigitsOnly) {
 }
 
 TEST(NumericInputFilter, IntegerKeepsOnlyALeadingMinus) {
-  const FilterCase cases[] = {
-      {"-12", "-12"},
-      {"12", "12"},
-      {" -12", "12"},
-      {"1-2", "12"},
-      {"--5", "-5"},
-      {"-", "-0"},
-      {"-abc", "-0"},
-      {"", "0"},
-      {"abc", "0"},
-      {"12.7", "127"},
-      {"\u22125", "5"},  // U+2212 MINUS SIGN is not '-'
-  };
+  const FilterCase cases[] =
+      {
+          {"-12", "-12"}, {"12", "12"},    {" -12", "12"},   {"1-2", "12"},
+          {"--5", "-5"},  {"-", "-0"},     {"-abc", "-0"},   {"", "0"},
+          {"abc", "0"},   {"12.7", "127"}, {"\u22125", "5"},  // U+2212 MINUS SIGN is not '-'
+      };
   for (const FilterCase& c : cases) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(FilterInteger(c.input), c.expected);
@@ -163,10 +158,11 @@ TEST(NumericInputParseDecimal, OverflowFailsUnderflowIsZero) {
 
 TEST(NumericInputParseDecimal, RejectsAnythingElse) {
   const char* const texts[] = {
-      "",     "   ",  "+",     "-",      ".",    ",",       "+.",   "1.2.3", "1,2.3",
-      "1e",   "1e+",  "1E-",   "e5",     ".e5",  "--1",     "+-1",  "- 1",   "1 2",
-      "1e5.5", "1e 5", "inf",  "-inf",   "nan",  "INF",     "NAN",  "infinity", "0x10",
-      "1.5f", "12abc", "1_000", "1d5",   "1,5 \xD0\xBC", "\xD9\xA3", "\u22125",
+      "",         "   ",      "+",     "-",    ".",     ",",     "+.",  "1.2.3",
+      "1,2.3",    "1e",       "1e+",   "1E-",  "e5",    ".e5",   "--1", "+-1",
+      "- 1",      "1 2",      "1e5.5", "1e 5", "inf",   "-inf",  "nan", "INF",
+      "NAN",      "infinity", "0x10",  "1.5f", "12abc", "1_000", "1d5", "1,5 \xD0\xBC",
+      "\xD9\xA3", "\u22125",
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
@@ -244,10 +240,29 @@ TEST(NumericInputParseInteger, DecimalAndHexadecimal) {
 
 TEST(NumericInputParseInteger, RejectsAnythingElseAndOutOfRange) {
   const char* const texts[] = {
-      "",           "  ",          "-",          "+",          "12abc",     "1.5",
-      "1,5",        "1 2",         "0x",         "$",          "0xG",       "--1",
-      "- 1",        "x10",         "1e3",        "0x-10",      "$-10",      "0x 10",
-      "2147483648", "-2147483649", "0x80000000", "0xFFFFFFFF", "99999999999999999999999",
+      "",
+      "  ",
+      "-",
+      "+",
+      "12abc",
+      "1.5",
+      "1,5",
+      "1 2",
+      "0x",
+      "$",
+      "0xG",
+      "--1",
+      "- 1",
+      "x10",
+      "1e3",
+      "0x-10",
+      "$-10",
+      "0x 10",
+      "2147483648",
+      "-2147483649",
+      "0x80000000",
+      "0xFFFFFFFF",
+      "99999999999999999999999",
       "-0x80000001",
   };
   for (const char* text : texts) {
@@ -273,9 +288,9 @@ TEST(NumericInputFormatFixed2, TwoDecimalsAfterOneRounding) {
       // Exact binary tie away from zero; decimal ties as the double holds them.
       {0.125, "0,13"},
       {-0.125, "-0,13"},
-      {0.005, "0,01"},   // 0.005000000000000000104...
+      {0.005, "0,01"},  // 0.005000000000000000104...
       {-0.005, "-0,01"},
-      {0.015, "0,01"},   // 0.01499999999999999944...
+      {0.015, "0,01"},  // 0.01499999999999999944...
       // Zero and what rounds to it has no minus.
       {0.0, "0,00"},
       {-0.0, "0,00"},

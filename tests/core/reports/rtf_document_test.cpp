@@ -413,7 +413,6 @@ TEST(RtfDocument, PartBuffersAssembleIntoTheDocument) {
   EXPECT_TRUE(BracesBalanced(doc.Bytes()));
 }
 
-
 // ------------------------------------------- conversion, character by character
 
 // What the three appends write, decoded one character at a time with
@@ -482,13 +481,64 @@ TEST(RtfText, EveryTwoByteSequenceMatchesTheOneByOneConversion) {
 
 TEST(RtfText, RandomMixedTextMatchesTheOneByOneConversion) {
   // Pieces a report is made of, and some it should never contain.
-  const std::string_view kPieces[] = {
-      "a", "Z", " ", "0", "\\par ", "{", "}", "\\", "\t", std::string_view("\0", 1),
-      "\x7F", "А", "Я", "а", "п", "р", "я", "Ё", "ё", "Ж", "щ", "№", "°", "«", "»", "—",
-      "Ђ", "ђ", "Ў", "ў", "Ї", "ґ", "€", "™", "Ψ", "Δ", "·", "∙", "²", "ä", "Ӏ", "ѐ",
-      "ѝ", "Ѐ", "\xE7\xBF\xBF", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD",
-      "\xD0", "\xD1", "\x80", "\xBF", "\xFF", "\xC0\x80", "\xED\xA0\x80", "\xD0\xD0",
-      "\xD1\xC0", "\xE2\x88", "\xF0\x9F\x98"};
+  const std::string_view kPieces[] = {"a",
+                                      "Z",
+                                      " ",
+                                      "0",
+                                      "\\par ",
+                                      "{",
+                                      "}",
+                                      "\\",
+                                      "\t",
+                                      std::string_view("\0", 1),
+                                      "\x7F",
+                                      "А",
+                                      "Я",
+                                      "а",
+                                      "п",
+                                      "р",
+                                      "я",
+                                      "Ё",
+                                      "ё",
+                                      "Ж",
+                                      "щ",
+                                      "№",
+                                      "°",
+                                      "«",
+                                      "»",
+                                      "—",
+                                      "Ђ",
+                                      "ђ",
+                                      "Ў",
+                                      "ў",
+                                      "Ї",
+                                      "ґ",
+                                      "€",
+                                      "™",
+                                      "Ψ",
+                                      "Δ",
+                                      "·",
+                                      "∙",
+                                      "²",
+                                      "ä",
+                                      "Ӏ",
+                                      "ѐ",
+                                      "ѝ",
+                                      "Ѐ",
+                                      "\xE7\xBF\xBF",
+                                      "\xF0\x9F\x98\x80",
+                                      "\xEF\xBF\xBD",
+                                      "\xD0",
+                                      "\xD1",
+                                      "\x80",
+                                      "\xBF",
+                                      "\xFF",
+                                      "\xC0\x80",
+                                      "\xED\xA0\x80",
+                                      "\xD0\xD0",
+                                      "\xD1\xC0",
+                                      "\xE2\x88",
+                                      "\xF0\x9F\x98"};
   constexpr std::size_t kPieceCount = sizeof kPieces / sizeof kPieces[0];
   std::mt19937 random(1251);
   std::uniform_int_distribution<std::size_t> piece(0, kPieceCount - 1);

@@ -1,10 +1,11 @@
 #include "smoke_exhaust/local_resistance.h"
-#include "smoke_exhaust/resist_coef_dialog_state.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <vector>
+
+#include "smoke_exhaust/resist_coef_dialog_state.h"
 
 namespace loris {
 namespace {

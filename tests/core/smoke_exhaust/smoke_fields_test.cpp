@@ -40,8 +40,8 @@ TEST(SmokeFields, EveryFileKeyIsWrittenOnceAndInALaidOutSection) {
 // Each saved box, typed with a value of its own, comes back in its box after
 // a save and a load: the box, the field and the key belong together.
 TEST(SmokeFields, EachSavedBoxSurvivesASaveAndALoad) {
-  for (SmokeVariant variant : {SmokeVariant::kCorridor, SmokeVariant::kRoom,
-                               SmokeVariant::kGallery, SmokeVariant::kParking}) {
+  for (SmokeVariant variant : {SmokeVariant::kCorridor, SmokeVariant::kRoom, SmokeVariant::kGallery,
+                               SmokeVariant::kParking}) {
     SmokeProject p = DefaultSmokeProject(',');
     p.Choices.Variant = variant;
     double value = 1.25;
@@ -51,8 +51,8 @@ TEST(SmokeFields, EachSavedBoxSurvivesASaveAndALoad) {
     }
     SmokeProject saved = p;
     ASSERT_FALSE(TakeEditsForSave(saved, ',').has_value());
-    const SmokeProject loaded = ReadSmokeProject(
-        IniFile::FromBytes(WriteSmokeProject(saved, ',', "now").ToBytes()), ',');
+    const SmokeProject loaded =
+        ReadSmokeProject(IniFile::FromBytes(WriteSmokeProject(saved, ',', "now").ToBytes()), ',');
     for (const SmokeBox& box : SmokeBoxes()) {
       if (!box.saved || (box.saved_when != nullptr && !box.saved_when(p.Choices))) continue;
       EXPECT_EQ(loaded.Edits[box.edit], p.Edits[box.edit])

@@ -27,8 +27,8 @@ TEST(SmokeReportJson, DefaultCorridorStoppedOnPageFour) {
             0u);
   for (const char* piece :
        {"\"RoomH\": 3.9,", "\"AirTemp\": 293,", "\"OutAirTemp\": 299,", "\"RoomV\": 78,",
-        "\"SmokeLayerMax\": 2.5,", "\"SmokeK\": 1.2,", "\"FireDevTime\": 0,",
-        "\"TotalMass\": 500,", "\"SumMQ\": 7200,", "\"MeanQ\": 14.4,", "\"MeanPsi\": 0.0135,",
+        "\"SmokeLayerMax\": 2.5,", "\"SmokeK\": 1.2,", "\"FireDevTime\": 0,", "\"TotalMass\": 500,",
+        "\"SumMQ\": 7200,", "\"MeanQ\": 14.4,", "\"MeanPsi\": 0.0135,",
         "\"MaxFlameSpeed\": 0.0154\n", "\"sections\": [],", "\"fan\": null\n}\n",
         "{\n        \"Index\": 19,\n        \"Mass\": 500\n      }"}) {
     EXPECT_TRUE(Has(json, piece)) << piece;

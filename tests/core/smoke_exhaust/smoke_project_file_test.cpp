@@ -4,8 +4,8 @@
 
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -112,43 +112,122 @@ std::vector<std::string> Values(const SmokeProject& p) {
 // A project that uses every part of the file.
 SmokeProject RichProject() {
   SmokeProject p = FromUtf8({
-      "[Project]", "Name=Торговый центр \"Заря\"; корпус 2",
-      "[Room]", "Variant=3", "Living=0", "InTown=0", "AUPT=4", "RSVrnt=1",
-      "RoomL=61,5", "RoomW=24.25", "RoomH=12,6", "FloorA=1491,375",
-      "Door0W=1,2", "Door0H=2,1", "Door3W=0,9", "Door3H=0", "NoSmkH=2,75", "AirTmp=18,5",
-      "[UFLoad0]", "Actual=1", "FLName=Ковролин серый", "MBEnergy=15,4", "FSpeed=0,021",
+      "[Project]",
+      "Name=Торговый центр \"Заря\"; корпус 2",
+      "[Room]",
+      "Variant=3",
+      "Living=0",
+      "InTown=0",
+      "AUPT=4",
+      "RSVrnt=1",
+      "RoomL=61,5",
+      "RoomW=24.25",
+      "RoomH=12,6",
+      "FloorA=1491,375",
+      "Door0W=1,2",
+      "Door0H=2,1",
+      "Door3W=0,9",
+      "Door3H=0",
+      "NoSmkH=2,75",
+      "AirTmp=18,5",
+      "[UFLoad0]",
+      "Actual=1",
+      "FLName=Ковролин серый",
+      "MBEnergy=15,4",
+      "FSpeed=0,021",
       "SBSpeed=0,013",
-      "[UFLoad1]", "Actual=1", "FLName=Пользовательская 2", "MBEnergy=13,8", "FSpeed=0,022",
+      "[UFLoad1]",
+      "Actual=1",
+      "FLName=Пользовательская 2",
+      "MBEnergy=13,8",
+      "FSpeed=0,022",
       "SBSpeed=0,0145",
-      "[FLoad]", "FHPwr=2500",
-      "[FLoad0]", "Indx=19", "Mass=1200,5",
-      "[FLoad1]", "Indx=1001", "Mass=80",
-      "[FLoad2]", "Indx=1005", "Mass=3",
-      "[Corridor]", "CrdrL=42", "CrdrA=120,5", "DoorA=2,4", "DoorH=2,2", "CrdrH=3,3",
+      "[FLoad]",
+      "FHPwr=2500",
+      "[FLoad0]",
+      "Indx=19",
+      "Mass=1200,5",
+      "[FLoad1]",
+      "Indx=1001",
+      "Mass=80",
+      "[FLoad2]",
+      "Indx=1005",
+      "Mass=3",
+      "[Corridor]",
+      "CrdrL=42",
+      "CrdrA=120,5",
+      "DoorA=2,4",
+      "DoorH=2,2",
+      "CrdrH=3,3",
       "Floor1Lvl=4,2",
-      "[FPlace]", "BurnK=0,9", "HeatK=0,6", "ISmkW=3,5", "GlrSmkH=7,25", "GTopH=4",
-      "[Outside]", "AirTmp=-26,7", "WindSpeed=5,1",
-      "[Shaft0]", "Storey=1 этаж", "ValveW=1000", "ValveH=500", "ValveA=0,4835", "ValveZ=3,5",
-      "HMtrl=К", "HF=0,5", "HL=6,5", "HZ=1,3", "VMtrl=Б", "VF=0,5", "VL=3,3", "VZ=0,21",
-      "[Shaft1]", "Storey=Кровля", "ValveW=800", "ValveH=600", "ValveA=0,453", "ValveZ=1,8",
-      "HMtrl=М", "HF=0,6", "HL=12", "HZ=2,5", "VMtrl=Ш", "VF=0,6", "VL=2", "VZ=0",
+      "[FPlace]",
+      "BurnK=0,9",
+      "HeatK=0,6",
+      "ISmkW=3,5",
+      "GlrSmkH=7,25",
+      "GTopH=4",
+      "[Outside]",
+      "AirTmp=-26,7",
+      "WindSpeed=5,1",
+      "[Shaft0]",
+      "Storey=1 этаж",
+      "ValveW=1000",
+      "ValveH=500",
+      "ValveA=0,4835",
+      "ValveZ=3,5",
+      "HMtrl=К",
+      "HF=0,5",
+      "HL=6,5",
+      "HZ=1,3",
+      "VMtrl=Б",
+      "VF=0,5",
+      "VL=3,3",
+      "VZ=0,21",
+      "[Shaft1]",
+      "Storey=Кровля",
+      "ValveW=800",
+      "ValveH=600",
+      "ValveA=0,453",
+      "ValveZ=1,8",
+      "HMtrl=М",
+      "HF=0,6",
+      "HL=12",
+      "HZ=2,5",
+      "VMtrl=Ш",
+      "VF=0,6",
+      "VL=2",
+      "VZ=0",
   });
   return p;
 }
 
 TEST(SmokeProjectFile, DefaultProjectFileByteForByte) {
   std::vector<std::string> lines = {
-      "", "# Outflow Smoke Removal Project",
-      "# Created by LORIS_Smoke, v.14.06 (Kest Ware, QFX) on 01.02.2024 9:05:07", "",
-      "[Project]", "Name=", "",
-      "[Room]", "Variant=0", "Living=0", "InTown=1", "AUPT=0", "RSVrnt=0", "RoomL=5", "RoomW=4",
-      "RoomH=3,9", "FloorA=20", "Door0W=1", "Door0H=2,1"};
+      "",
+      "# Outflow Smoke Removal Project",
+      "# Created by LORIS_Smoke, v.14.06 (Kest Ware, QFX) on 01.02.2024 9:05:07",
+      "",
+      "[Project]",
+      "Name=",
+      "",
+      "[Room]",
+      "Variant=0",
+      "Living=0",
+      "InTown=1",
+      "AUPT=0",
+      "RSVrnt=0",
+      "RoomL=5",
+      "RoomW=4",
+      "RoomH=3,9",
+      "FloorA=20",
+      "Door0W=1",
+      "Door0H=2,1"};
   for (int i = 1; i < 10; ++i) {
     lines.push_back("Door" + std::to_string(i) + "W=0");
     lines.push_back("Door" + std::to_string(i) + "H=0");
   }
-  for (const char* line : {"NoSmkH=2,5", "AirTmp=20", "", "[FLoad]", "FHPwr=5000", "",
-                           "[FLoad0]", "Indx=19", "Mass=500"}) {
+  for (const char* line : {"NoSmkH=2,5", "AirTmp=20", "", "[FLoad]", "FHPwr=5000", "", "[FLoad0]",
+                           "Indx=19", "Mass=500"}) {
     lines.push_back(line);
   }
   for (int i = 1; i < 10; ++i) {
@@ -265,10 +344,17 @@ TEST(SmokeProjectFile, SaveLoadSaveDiffersOnlyInTheDateLine) {
 TEST(SmokeProjectFile, HandWrittenFileWithMissingSectionsAndLowerCaseKeys) {
   const SmokeProject p = FromUtf8({
       "; written by hand",
-      "[room]", "variant=2", "roomh=4.5", "NOSMKH=1,25", "airtmp= 21.5 ", "rsvrnt=1",
+      "[room]",
+      "variant=2",
+      "roomh=4.5",
+      "NOSMKH=1,25",
+      "airtmp= 21.5 ",
+      "rsvrnt=1",
       "floora=250,5",
-      "[corridor]", "crdrh=not a number",
-      "[outside]", "windspeed=",
+      "[corridor]",
+      "crdrh=not a number",
+      "[outside]",
+      "windspeed=",
   });
   EXPECT_EQ(p.ProjectName, "");
   EXPECT_EQ(p.CalcVariant, SmokeVariant::kRoom);
@@ -278,7 +364,7 @@ TEST(SmokeProjectFile, HandWrittenFileWithMissingSectionsAndLowerCaseKeys) {
   EXPECT_EQ(p.RoomSizeVariant, kRoomSizeFloorArea);
   EXPECT_EQ(p.FloorA, 250.5);
   EXPECT_EQ(p.RoomL, 5);
-  EXPECT_EQ(p.CrdrH, 5);       // not a number: the default
+  EXPECT_EQ(p.CrdrH, 5);        // not a number: the default
   EXPECT_EQ(p.WindSpeed, 4.9);  // empty: the default
   EXPECT_EQ(p.OutAirTemp, 299);
   EXPECT_EQ(p.BurnK, 0.85);
@@ -295,7 +381,8 @@ TEST(SmokeProjectFile, HandWrittenFileWithMissingSectionsAndLowerCaseKeys) {
 }
 
 TEST(SmokeProjectFile, FileThatIsNoProjectLoadsAsTheReaderDefaults) {
-  const SmokeProject p = ReadSmokeProject(IniFile::FromBytes("\x01\x02 junk\r\n=[]\r\n\xff\xfe"), ',');
+  const SmokeProject p =
+      ReadSmokeProject(IniFile::FromBytes("\x01\x02 junk\r\n=[]\r\n\xff\xfe"), ',');
   const SmokeProject empty = ReadSmokeProject(IniFile(), ',');
   EXPECT_EQ(Values(p), Values(empty));
   EXPECT_EQ(p.CalcVariant, SmokeVariant::kCorridor);
@@ -347,14 +434,14 @@ TEST(SmokeProjectFile, MaterialLettersOnLoad) {
     double k;
   };
   const Case cases[] = {
-      {"бетон", "Бетон", 2, 1.7},  {"Б", "Бетон", 2, 1.7},           {"к", "Кирпич", 3, 2.1},
-      {"Ш", "Штукатурка", 4, 2.7}, {"ш", "Штукатурка", 4, 2.7},     {"", "Металл", 1, 1.0},
-      {"-", "Металл", 1, 1.0},     {"М", "Металл", 1, 1.0},         {"X", "Металл", 1, 1.0},
+      {"бетон", "Бетон", 2, 1.7},  {"Б", "Бетон", 2, 1.7},      {"к", "Кирпич", 3, 2.1},
+      {"Ш", "Штукатурка", 4, 2.7}, {"ш", "Штукатурка", 4, 2.7}, {"", "Металл", 1, 1.0},
+      {"-", "Металл", 1, 1.0},     {"М", "Металл", 1, 1.0},     {"X", "Металл", 1, 1.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letter);
-    const SmokeProject p = FromUtf8({"[Shaft0]", std::string("HMtrl=") + c.letter,
-                                     std::string("VMtrl=") + c.letter});
+    const SmokeProject p =
+        FromUtf8({"[Shaft0]", std::string("HMtrl=") + c.letter, std::string("VMtrl=") + c.letter});
     ASSERT_EQ(p.Sections.size(), 1u);
     EXPECT_EQ(p.Sections[0].HMtrl, c.name);
     EXPECT_EQ(p.Sections[0].HMtrlCode, c.code);
@@ -414,9 +501,8 @@ TEST(SmokeProjectFile, UserMaterialsEndAtTheFirstMissingSection) {
   EXPECT_EQ(loaded.FireLoads[1].Index, 1001);
   EXPECT_FALSE(loaded.FireLoadMaterials.IsValid(loaded.FireLoads[1].Index));
   // "Actual=0" ends the list as well.
-  const SmokeProject inactive =
-      FromUtf8({"[UFLoad0]", "Actual=1", "FLName=a", "[UFLoad1]", "Actual=0", "[UFLoad2]",
-                "Actual=1"});
+  const SmokeProject inactive = FromUtf8(
+      {"[UFLoad0]", "Actual=1", "FLName=a", "[UFLoad1]", "Actual=0", "[UFLoad2]", "Actual=1"});
   EXPECT_EQ(inactive.FireLoadMaterials.UserCount(), 1);
 }
 
@@ -659,8 +745,7 @@ TEST(LoadNotes, TheWizardKeepsTheWarningOfItsLastLoad) {
   ASSERT_FALSE(wizard.SaveProjectFile(good.string(), kCreated).has_value());
   ASSERT_FALSE(wizard.LoadProjectFile(bad.string()).has_value());
   ASSERT_TRUE(wizard.LoadWarning().has_value());
-  EXPECT_NE(wizard.LoadWarning()->text.find("[Room] RoomW = \"??\": принято 4"),
-            std::string::npos);
+  EXPECT_NE(wizard.LoadWarning()->text.find("[Room] RoomW = \"??\": принято 4"), std::string::npos);
   ASSERT_FALSE(wizard.LoadProjectFile(good.string()).has_value());
   EXPECT_FALSE(wizard.LoadWarning().has_value());
 }

@@ -56,10 +56,10 @@ TEST(SmokeProject, OpeningRowShowsBothCellsWhenEitherIsAboveZero) {
   SmokeProject p;
   p.OpeningW = {};
   p.OpeningH = {};
-  p.OpeningW[2] = 1.5;   // height 0: still shown
-  p.OpeningH[3] = -1;    // nothing above 0: empty
+  p.OpeningW[2] = 1.5;  // height 0: still shown
+  p.OpeningH[3] = -1;   // nothing above 0: empty
   p.OpeningW[4] = -2;
-  p.OpeningH[4] = 0.5;   // height above 0: shown with the negative width
+  p.OpeningH[4] = 0.5;  // height above 0: shown with the negative width
   ShowFieldsInEdits(p, ',');
   EXPECT_EQ(p.Edits.Openings[2][0], "1,5");
   EXPECT_EQ(p.Edits.Openings[2][1], "0");
@@ -111,16 +111,12 @@ TEST(MinSmokeLayerFor, RoundsUpToTheCentimetreAfterRemovingBinaryNoise) {
     double minimum;
   };
   const Case cases[] = {
-      {3.9, 0.78},   // 0.2·3.9 is 0.7800000000000001 in binary
-      {3, 0.6},      // 0.6000000000000001 in binary
-      {2.2, 0.44},   // 0.44000000000000006 in binary
-      {4, 0.8},
-      {3.91, 0.79},  // 0.782 goes up
-      {3.05, 0.61},
-      {3.999, 0.8},
-      {10.01, 2.01},  // 2.002 goes up
-      {0.04, 0.01},
-      {0, 0},
+      {3.9, 0.78},                                // 0.2·3.9 is 0.7800000000000001 in binary
+      {3, 0.6},                                   // 0.6000000000000001 in binary
+      {2.2, 0.44},                                // 0.44000000000000006 in binary
+      {4, 0.8},     {3.91, 0.79},                 // 0.782 goes up
+      {3.05, 0.61}, {3.999, 0.8}, {10.01, 2.01},  // 2.002 goes up
+      {0.04, 0.01}, {0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.h);

@@ -102,8 +102,8 @@ TEST(SmokeReport, DocumentAssembly) {
   RTFBegin(fresh.FormulaBuffer());
   RTFAddRaw(fresh.FormulaBuffer(), "formula}");
   fresh.Show();
-  EXPECT_EQ(fresh.Document().Bytes(), header.Bytes() + Preamble() + "\\par " +
-                                          fresh.FormulaBuffer().Bytes() + "}");
+  EXPECT_EQ(fresh.Document().Bytes(),
+            header.Bytes() + Preamble() + "\\par " + fresh.FormulaBuffer().Bytes() + "}");
   fresh.Start();
   EXPECT_EQ(fresh.FormulaBuffer().Size(), 0u);
   EXPECT_EQ(fresh.TextBuffer().Bytes(), Preamble());
@@ -185,23 +185,27 @@ TEST(SmokeReport, PageThreeAndFourLines) {
   std::string expected;
   for (const std::string& line : tail) expected += Encoded(line);
   EXPECT_TRUE(wizard.Report().TextBuffer().Bytes().ends_with(expected));
-  EXPECT_NE(wizard.Report().TextBuffer().Bytes().find(Encoded(
-                "\\par\\b Мощность тепловыделения, Q\\sub f\\nosupersub :    2500.5 кВт\\b0\\par ")),
-            std::string::npos);
+  EXPECT_NE(
+      wizard.Report().TextBuffer().Bytes().find(Encoded(
+          "\\par\\b Мощность тепловыделения, Q\\sub f\\nosupersub :    2500.5 кВт\\b0\\par ")),
+      std::string::npos);
 }
 
 TEST(SmokeReport, CorridorPageThreeLines) {
-  EXPECT_EQ(smoke_lines::SmokeK(1.2, ','), "\\par\\b Коэффициент, k\\sub sm\\nosupersub :    1,2\\b0\\par ");
-  EXPECT_EQ(smoke_lines::CorridorArea(90, ','),
-            "\\par\\b Площадь коридора, A\\sub c\\nosupersub:    90 м\\super 2\\nosupersub \\b0\\par ");
+  EXPECT_EQ(smoke_lines::SmokeK(1.2, ','),
+            "\\par\\b Коэффициент, k\\sub sm\\nosupersub :    1,2\\b0\\par ");
+  EXPECT_EQ(
+      smoke_lines::CorridorArea(90, ','),
+      "\\par\\b Площадь коридора, A\\sub c\\nosupersub:    90 м\\super 2\\nosupersub \\b0\\par ");
   EXPECT_EQ(smoke_lines::ExitDoorArea(2, ','),
             "\\par\\b Площадь двери при выходе из коридора, A\\sub d\\nosupersub:    "
             "2 м\\super 2\\nosupersub \\b0\\par ");
   EXPECT_EQ(smoke_lines::CorridorSmokeLayer(2.5, ','),
             "\\par\\b Предельная толщина дымового слоя, H\\sub sm\\nosupersub  = "
             "(h\\sub к\\nosupersub  - H\\sub НЗ\\nosupersub ):    2,5 м\\b0\\par ");
-  EXPECT_EQ(smoke_lines::FirstStoreyLevel(0, ','),
-            "\\par\\b Отметка первого обслуживаемого этажа, h\\sub 1\\nosupersub :    0 м\\b0\\par ");
+  EXPECT_EQ(
+      smoke_lines::FirstStoreyLevel(0, ','),
+      "\\par\\b Отметка первого обслуживаемого этажа, h\\sub 1\\nosupersub :    0 м\\b0\\par ");
   EXPECT_EQ(smoke_lines::BurnK(0.85, ','),
             "\\par\\b Полнота сгорания, \\u0951?:    0,85\\b0\\par ");
   EXPECT_EQ(smoke_lines::GallerySmokeHeight(9, ','),
@@ -239,8 +243,8 @@ TEST(SmokeReport, ValveLineForEverySectionButTheLastOrTheOnlyOne) {
   wizard.Project().Sections[2].Storey.clear();
   for (int i = 0; i < 4; ++i) ASSERT_FALSE(wizard.Next().has_value());
   const std::string& text = wizard.Report().TextBuffer().Bytes();
-  EXPECT_TRUE(text.ends_with(Encoded("Участок 2 - 1 этаж:\\par " + valve + vertical +
-                                     "Участок 3:\\par " + vertical)));
+  EXPECT_TRUE(text.ends_with(
+      Encoded("Участок 2 - 1 этаж:\\par " + valve + vertical + "Участок 3:\\par " + vertical)));
 }
 
 TEST(SmokeReport, HorizontalLineOnlyWithSectionAndLength) {
@@ -258,8 +262,9 @@ TEST(SmokeReport, HorizontalLineOnlyWithSectionAndLength) {
     EXPECT_EQ(smoke_lines::Section(section, 1, 2, ',').find("Горизонтальный"), std::string::npos);
   }
   section.VF = 0;
-  EXPECT_EQ(smoke_lines::Section(section, 1, 2, ','),
-            "Участок 1:\\par     Клапан 800 x 600 мм,     Сечение 0,453 м\\super 2\\nosupersub \\par ");
+  EXPECT_EQ(
+      smoke_lines::Section(section, 1, 2, ','),
+      "Участок 1:\\par     Клапан 800 x 600 мм,     Сечение 0,453 м\\super 2\\nosupersub \\par ");
 }
 
 TEST(SmokeReport, RoomGeometryBlock) {
@@ -271,22 +276,24 @@ TEST(SmokeReport, RoomGeometryBlock) {
   p.RoomV = 80.4375;
   RtfDocument lengths;
   AddRoomGeometryBlock(lengths, p, ',');
-  EXPECT_EQ(lengths.Bytes(),
-            "\\par\\b " + Hex("Площадь пола") +
-                "\\par F\\sub f\\nosupersub\\b0  = a \\u8729? b = 5 \\u8729? 4,12 = \\b 20,62" +
-                Hex(" м") + "\\super 2\\nosupersub " + "\\par\\par\\b " + Hex("Объем помещения") +
-                "\\par V\\b0  = a \\u8729? b \\u8729? h = 5 \\u8729? 4,12 \\u8729? 3,9 = \\b 80,43" +
-                Hex(" м") + "\\super 3\\nosupersub ");
+  EXPECT_EQ(
+      lengths.Bytes(),
+      "\\par\\b " + Hex("Площадь пола") +
+          "\\par F\\sub f\\nosupersub\\b0  = a \\u8729? b = 5 \\u8729? 4,12 = \\b 20,62" +
+          Hex(" м") + "\\super 2\\nosupersub " + "\\par\\par\\b " + Hex("Объем помещения") +
+          "\\par V\\b0  = a \\u8729? b \\u8729? h = 5 \\u8729? 4,12 \\u8729? 3,9 = \\b 80,43" +
+          Hex(" м") + "\\super 3\\nosupersub ");
 
   p.RoomSizeVariant = kRoomSizeFloorArea;
   p.FloorA = 1200;
   p.RoomV = 4680;
   RtfDocument area;
   AddRoomGeometryBlock(area, p, '.');
-  EXPECT_EQ(area.Bytes(), "\\par\\par\\b " + Hex("Объем помещения") +
-                              "\\par V\\b0  = F\\sub f\\nosupersub  \\u8729? h = 1200 \\u8729? 3.9 = "
-                              "\\b 4680" +
-                              Hex(" м") + "\\super 3\\nosupersub ");
+  EXPECT_EQ(area.Bytes(),
+            "\\par\\par\\b " + Hex("Объем помещения") +
+                "\\par V\\b0  = F\\sub f\\nosupersub  \\u8729? h = 1200 \\u8729? 3.9 = "
+                "\\b 4680" +
+                Hex(" м") + "\\super 3\\nosupersub ");
 }
 
 TEST(SmokeReport, UserMaterialIsMarkedAndEscaped) {

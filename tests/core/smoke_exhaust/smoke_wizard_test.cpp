@@ -19,7 +19,8 @@ std::string Encoded(std::string_view line) {
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 Ychastok_record DefaultSection() {
@@ -150,12 +151,10 @@ TEST(SmokeWizard, MinimumSmokeLayerOfARoom) {
     const char* minimum;  // shown in the warning; nullptr: the page passes
   };
   const Case cases[] = {
-      {"3,9", "3,2", "0,78"},  // H_sm 0.7 < 0.78
+      {"3,9", "3,2", "0,78"},    // H_sm 0.7 < 0.78
       {"3,9", "3,12", nullptr},  // H_sm 0.78 (0.7799999999999998 in binary) passes
-      {"3,9", "3,13", "0,78"},
-      {"3", "2,4", nullptr},   // H_sm 0.6 = minimum 0.6
-      {"3", "2,41", "0,6"},
-      {"3,91", "3,12", nullptr},  // H_sm 0.79 = 0.782 rounded up
+      {"3,9", "3,13", "0,78"},  {"3", "2,4", nullptr},      // H_sm 0.6 = minimum 0.6
+      {"3", "2,41", "0,6"},     {"3,91", "3,12", nullptr},  // H_sm 0.79 = 0.782 rounded up
       {"3,91", "3,13", "0,79"},
   };
   for (const char separator : {',', '.'}) {
@@ -193,17 +192,9 @@ TEST(SmokeWizard, CorridorNoSmokeZoneRangeAcceptsBothBoundsAsShown) {
   };
   const Case cases[] = {
       {"3", "1,2", true},  // 0.4·3 is 1.2000000000000002 in binary
-      {"3", "1,5", true},
-      {"3", "1,19", false},
-      {"3", "1,51", false},
-      {"5", "2", true},
-      {"5", "2,5", true},
-      {"5", "1,9", false},
-      {"5", "2,6", false},
-      {"3,3", "1,32", true},
-      {"3,3", "1,65", true},
-      {"0,7", "0,28", true},
-      {"0,7", "0,35", true},
+      {"3", "1,5", true},    {"3", "1,19", false},  {"3", "1,51", false},  {"5", "2", true},
+      {"5", "2,5", true},    {"5", "1,9", false},   {"5", "2,6", false},   {"3,3", "1,32", true},
+      {"3,3", "1,65", true}, {"0,7", "0,28", true}, {"0,7", "0,35", true},
   };
   for (const char separator : {',', '.'}) {
     for (const Case& c : cases) {

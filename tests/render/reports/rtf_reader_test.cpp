@@ -1,5 +1,7 @@
 #include "reports/rtf_reader.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,8 +10,6 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QTextTableCellFormat>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +77,7 @@ QTextCharFormat FormatOf(const QTextDocument& document, const QString& text) {
   for (const Fragment& fragment : Fragments(document)) {
     if (fragment.text == text) return fragment.format;
   }
-  ADD_FAILURE() << "no fragment " << text.toStdString() << " in "
-                << Blocks(document).toStdString();
+  ADD_FAILURE() << "no fragment " << text.toStdString() << " in " << Blocks(document).toStdString();
   return {};
 }
 
@@ -123,8 +122,8 @@ struct TextCase {
 TEST(RtfReaderText, DecodesEscapesAndSymbols) {
   const std::vector<TextCase> cases = {
       {"code page 1251 escapes", R"(\'cf\'e0)", u"Па"_qs},
-      {"hex escapes of the section headings", R"(\'c8\'d1\'d5\'ce\'c4\'cd\'db\'c5\'20\'c4\'c0\'cd\'cd\'db\'c5)",
-       u"ИСХОДНЫЕ ДАННЫЕ"_qs},
+      {"hex escapes of the section headings",
+       R"(\'c8\'d1\'d5\'ce\'c4\'cd\'db\'c5\'20\'c4\'c0\'cd\'cd\'db\'c5)", u"ИСХОДНЫЕ ДАННЫЕ"_qs},
       {"Greek font decodes code page 1253", R"(\f2\'e1\'f9\f0\'e1)", u"αωб"_qs},
       {"literal braces and backslash", R"(\{a\}\\b)", u"{a}\\b"_qs},
       {"stray symbols stand for themselves", R"(H\sub i\nosupersub\) = x\ y)", u"Hi) = x y"_qs},
@@ -133,7 +132,10 @@ TEST(RtfReaderText, DecodesEscapesAndSymbols) {
       {"named characters", R"(\emdash\endash\bullet\ldblquote\rdblquote)", u"—–•“”"_qs},
       {"line ends in the file are no text", "a\r\nb\nc", u"abc"_qs},
       {"a backslash before a line end is a paragraph", "a\\\nb", u"a\nb"_qs},
-      {"control characters are no text", Literal("a\0b\x01" "c"), u"abc"_qs},
+      {"control characters are no text",
+       Literal("a\0b\x01"
+               "c"),
+       u"abc"_qs},
       {"binary data is skipped with any braces in it", R"(a\bin3 {}\b)", u"ab"_qs},
   };
   for (const TextCase& c : cases) {
@@ -181,12 +183,15 @@ TEST(RtfReaderText, CodePageComesFromTheFontElseTheDocument) {
 TEST(RtfReaderText, DoubleByteCodePagesPairTheirBytes) {
   // Shift-JIS: 0x82 0xA0 is one character, whether escaped or raw; a trail
   // byte may be plain ASCII.
-  EXPECT_EQ(Blocks(R"({\rtf1\ansi\ansicpg932{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0 \'82\'a0\'93\'fa}\'82)"),
-            u"あ日"_qs);
+  EXPECT_EQ(
+      Blocks(
+          R"({\rtf1\ansi\ansicpg932{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0 \'82\'a0\'93\'fa}\'82)"),
+      u"あ日"_qs);
   EXPECT_EQ(Blocks("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \x93\xfa\x95\x40x}"),
             u"日鼻x"_qs);
   // A lead byte whose trail byte never comes stands for a character not shown.
-  EXPECT_EQ(Blocks(R"({\rtf1\ansi{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0 \'82\par x})"), u"\uFFFD\nx"_qs);
+  EXPECT_EQ(Blocks(R"({\rtf1\ansi{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0 \'82\par x})"),
+            u"\uFFFD\nx"_qs);
 }
 
 TEST(RtfReaderText, ParagraphsAndLineBreaks) {
@@ -194,17 +199,15 @@ TEST(RtfReaderText, ParagraphsAndLineBreaks) {
   EXPECT_EQ(Blocks(*document), u"a\u2028b\nc\n\nd"_qs);
 }
 
-TEST(RtfReaderText, NothingAfterTheDocumentIsRead) {
-  EXPECT_EQ(Blocks("{\\rtf1 a}b\0c"), u"a"_qs);
-}
+TEST(RtfReaderText, NothingAfterTheDocumentIsRead) { EXPECT_EQ(Blocks("{\\rtf1 a}b\0c"), u"a"_qs); }
 
 TEST(RtfReaderText, DestinationsThatAreNotShown) {
-  const std::string rtf = Report(
-      R"({\*\foo hidden}{\stylesheet{\s0 Normal;}}{\info{\title Secret}{\author Me}})"
-      R"({\*\generator Writer;}{\header head}{\footer foot}{\footnote note})"
-      R"({\pict\pngblip 89504e470d0a}{\*\bkmkstart mark}{\listtable{\list x}})"
-      R"(a{\field{\*\fldinst HYPERLINK "x"}{\fldrslt b}}c{\pntext 1.\tab}d)"
-      R"({\*\unknown{\nested e}f}{\v hidden text}g)");
+  const std::string rtf =
+      Report(R"({\*\foo hidden}{\stylesheet{\s0 Normal;}}{\info{\title Secret}{\author Me}})"
+             R"({\*\generator Writer;}{\header head}{\footer foot}{\footnote note})"
+             R"({\pict\pngblip 89504e470d0a}{\*\bkmkstart mark}{\listtable{\list x}})"
+             R"(a{\field{\*\fldinst HYPERLINK "x"}{\fldrslt b}}c{\pntext 1.\tab}d)"
+             R"({\*\unknown{\nested e}f}{\v hidden text}g)");
   EXPECT_EQ(Blocks(rtf), u"abc1.\tdg"_qs);
 }
 
@@ -238,7 +241,8 @@ TEST(RtfReaderFormat, FontFamiliesResolveToMetricCompatibleOnes) {
   };
   const std::vector<Case> cases = {
       {R"(\fswiss\fcharset204{\*\fname Arial;}Arial CYR;)", "Liberation Sans"},
-      {R"(\froman\fcharset161{\*\fname Times New Roman;}Times New Roman Greek;)", "Liberation Serif"},
+      {R"(\froman\fcharset161{\*\fname Times New Roman;}Times New Roman Greek;)",
+       "Liberation Serif"},
       {R"(\fswiss\fcharset204 Arial CYR;)", "Liberation Sans"},
       {R"(\froman\fcharset204 Times New Roman Cyr;)", "Liberation Serif"},
       {R"(\fmodern\fcharset238 Courier New CE;)", "Liberation Mono"},
@@ -249,8 +253,9 @@ TEST(RtfReaderFormat, FontFamiliesResolveToMetricCompatibleOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.font);
-    auto document = Read(std::string(R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\froman Other;}{\f7)") +
-                         c.font + R"(}}\f7 x})");
+    auto document =
+        Read(std::string(R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\froman Other;}{\f7)") +
+             c.font + R"(}}\f7 x})");
     EXPECT_EQ(Family(FormatOf(*document, u"x"_qs)), QString::fromLatin1(c.family));
   }
 }
@@ -295,9 +300,8 @@ TEST(RtfReaderFormat, CharacterPropertiesAndTheirResets) {
 }
 
 TEST(RtfReaderFormat, ParagraphPropertiesAndPard) {
-  auto document = Read(Report(
-      R"(\pard\b\f0\fs20\par\qc TITLE\par\pard\fi118\b0 line\par)"
-      R"(\pard\fi708\li360\ri240\sb120\sa60 section\par\pard plain\par)"));
+  auto document = Read(Report(R"(\pard\b\f0\fs20\par\qc TITLE\par\pard\fi118\b0 line\par)"
+                              R"(\pard\fi708\li360\ri240\sb120\sa60 section\par\pard plain\par)"));
   EXPECT_EQ(BlockWith(*document, u"TITLE"_qs).blockFormat().alignment(), Qt::AlignHCenter);
   const QTextBlockFormat line = BlockWith(*document, u"line"_qs).blockFormat();
   EXPECT_EQ(line.alignment(), Qt::AlignLeft);
@@ -317,10 +321,11 @@ TEST(RtfReaderFormat, ParagraphPropertiesAndPard) {
 TEST(RtfReaderFormat, TabStopsCountFromTheMarginLikeInWord) {
   // Qt measures stops from the start of the line, after the indents; a line
   // indented by 118 twips still reaches its first default stop at 720.
-  auto document = Read(Report(
-      R"(\deftab720\pard\fi118\tab a\par\pard\li360\fi100\tx1440\tqr\tx4320\tab b\par)"
-      R"(\pard\fi708 no tab\par)"));
-  const QList<QTextOption::Tab> first = BlockWith(*document, u"\ta"_qs).blockFormat().tabPositions();
+  auto document =
+      Read(Report(R"(\deftab720\pard\fi118\tab a\par\pard\li360\fi100\tx1440\tqr\tx4320\tab b\par)"
+                  R"(\pard\fi708 no tab\par)"));
+  const QList<QTextOption::Tab> first =
+      BlockWith(*document, u"\ta"_qs).blockFormat().tabPositions();
   ASSERT_GE(first.size(), 2);
   EXPECT_DOUBLE_EQ(first[0].position, Pixels(720 - 118));
   EXPECT_DOUBLE_EQ(first[1].position, Pixels(1440 - 118));
@@ -394,8 +399,9 @@ std::string WriterRow(const std::vector<std::string>& cells, bool bold) {
   int edge = 500;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     edge += 1200;
-    row += R"(\clbrdrt\brdrs\brdrw10 \clbrdrl\brdrs\brdrw10 \clbrdrb\brdrs\brdrw10 \clbrdrr\brdrs\brdrw10 \cellx)" +
-           std::to_string(edge) + " ";
+    row +=
+        R"(\clbrdrt\brdrs\brdrw10 \clbrdrl\brdrs\brdrw10 \clbrdrb\brdrs\brdrw10 \clbrdrr\brdrs\brdrw10 \cellx)" +
+        std::to_string(edge) + " ";
   }
   row += R"(\pard\intbl )";
   for (const std::string& cell : cells) {
@@ -409,7 +415,8 @@ std::string WriterRow(const std::vector<std::string>& cells, bool bold) {
 
 TEST(RtfReaderTable, WriterTableBecomesOneQTextTable) {
   const std::string table =
-      WriterRow({R"(\'dd\'f2\'e0\'e6)", R"(P\sub r\nosupersub )", R"(P\sub sv\nosupersub )"}, true) +
+      WriterRow({R"(\'dd\'f2\'e0\'e6)", R"(P\sub r\nosupersub )", R"(P\sub sv\nosupersub )"},
+                true) +
       WriterRow({"9", "-33,42", "-28,08"}, false) + R"(\pard )";
   auto document = Read(Report(R"(\pard\fi118 before\par )" + table + R"(\par after\par )"));
 
@@ -469,10 +476,9 @@ TEST(RtfReaderTable, ColumnCountDecidesWhichRowsShareATable) {
 }
 
 TEST(RtfReaderTable, CellsWithSeveralParagraphsAndMergedCells) {
-  auto document = Read(Report(
-      R"(\fs20\trowd\clmgf\cellx1000\clmrg\cellx2000\cellx3000\cellx4000)"
-      R"(\pard\intbl one\par two\cell\cell x\cell\cell\row)"
-      R"(\pard after)"));
+  auto document = Read(Report(R"(\fs20\trowd\clmgf\cellx1000\clmrg\cellx2000\cellx3000\cellx4000)"
+                              R"(\pard\intbl one\par two\cell\cell x\cell\cell\row)"
+                              R"(\pard after)"));
   const std::vector<QTextTable*> tables = Tables(*document);
   ASSERT_EQ(tables.size(), 1u);
   QTextTable* t = tables[0];
