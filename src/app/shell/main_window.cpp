@@ -160,10 +160,10 @@ void TFormMain::CreateMenus() {
 
   MenuWindow = new QMenu(QStringLiteral("&Окно"), this);
   MenuWindow->setObjectName(QStringLiteral("MenuWindow"));
-  const auto window_action = [this](const QString& text, const QKeySequence& key, auto slot) {
+  const auto window_action = [this](const QString& text, QKeySequence::StandardKey key, auto slot) {
     auto* action = new QAction(text, this);
-    if (!key.isEmpty()) {
-      action->setShortcut(key);
+    if (key != QKeySequence::UnknownKey) {
+      action->setShortcuts(key);
       action->setShortcutContext(Qt::ApplicationShortcut);
       addAction(action);
     }
@@ -171,11 +171,12 @@ void TFormMain::CreateMenus() {
     window_actions_.append(action);
     return action;
   };
-  window_action(QStringLiteral("&Каскадом"), QKeySequence(), &QMdiArea::cascadeSubWindows);
-  window_action(QStringLiteral("&Мозаикой"), QKeySequence(), &QMdiArea::tileSubWindows);
-  window_action(QStringLiteral("&Следующее"), QKeySequence(Qt::CTRL | Qt::Key_Tab),
+  window_action(QStringLiteral("&Каскадом"), QKeySequence::UnknownKey,
+                &QMdiArea::cascadeSubWindows);
+  window_action(QStringLiteral("&Мозаикой"), QKeySequence::UnknownKey, &QMdiArea::tileSubWindows);
+  window_action(QStringLiteral("&Следующее"), QKeySequence::NextChild,
                 &QMdiArea::activateNextSubWindow);
-  window_action(QStringLiteral("&Предыдущее"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+  window_action(QStringLiteral("&Предыдущее"), QKeySequence::PreviousChild,
                 &QMdiArea::activatePreviousSubWindow);
   connect(MenuWindow, &QMenu::aboutToShow, this, &TFormMain::FillWindowMenu);
   FillWindowMenu();

@@ -14,7 +14,15 @@ void ShowMessageBox(QWidget* parent, const Message& message) {
       message.severity == Severity::kError ? QMessageBox::Critical : QMessageBox::Warning,
       ApplicationCaption(), ToQt(message.text), QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("MessageBox"));
+  WithoutMaximiseButton(&box);
   box.exec();
+}
+
+void WithoutMaximiseButton(QWidget* dialog) {
+  // A window manager offers what the hints allow: a title and the close
+  // button for a box of fixed size.
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint);
 }
 
 QString ApplicationCaption() { return QStringLiteral("ЛОРИС-Дым"); }
@@ -23,6 +31,7 @@ QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
                                         QMessageBox::StandardButtons buttons) {
   QMessageBox box(QMessageBox::Question, ApplicationCaption(), text, buttons, parent);
   box.setObjectName(QStringLiteral("QuestionBox"));
+  WithoutMaximiseButton(&box);
   const std::pair<QMessageBox::StandardButton, QString> captions[] = {
       {QMessageBox::Yes, QStringLiteral("Да")},
       {QMessageBox::No, QStringLiteral("Нет")},

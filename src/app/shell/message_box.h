@@ -13,6 +13,9 @@ namespace loris {
 // critical box for an error, a warning box for a warning.
 void ShowMessageBox(QWidget* parent, const Message& message);
 
+// A box or dialog of fixed size: title and close button, no maximise button.
+void WithoutMaximiseButton(QWidget* dialog);
+
 // The caption of every box of the program.
 QString ApplicationCaption();
 

@@ -68,8 +68,9 @@ QLabel* UnitPicture(const char* name, QWidget* parent) {
 }  // namespace
 
 TFormFireLoad::TFormFireLoad(char separator, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       separator_(separator) {
   setObjectName(QStringLiteral("FormFireLoad"));
   setWindowTitle(ToQt(kFireLoadDialogTitle));
@@ -90,6 +91,7 @@ TFormFireLoad::TFormFireLoad(char separator, QWidget* parent)
   for (const std::string& item : StandardFireLoadListItems()) cbStandard->addItem(ToQt(item));
 
   connect(PageControl, &QTabWidget::currentChanged, this, &TFormFireLoad::PageControlChange);
+  bOkStandard->setDefault(true);
   connect(cbStandard, &QComboBox::activated, this, &TFormFireLoad::cbStandardChange);
   connect(cbUser, &QComboBox::activated, this, &TFormFireLoad::cbUserChange);
   connect(bAdd, &QPushButton::clicked, this, &TFormFireLoad::bAddClick);
@@ -216,6 +218,9 @@ void TFormFireLoad::ResetUserList() {
 }
 
 void TFormFireLoad::PageControlChange(int page) {
+  // Enter is the "OK" of the page shown.
+  bOkStandard->setDefault(PageControl->widget(page) == tshStandard);
+  bOkUser->setDefault(PageControl->widget(page) == tshUser);
   state_.ShowPage(page == 0 ? FireLoadDialogPage::Standard : FireLoadDialogPage::User, *catalogue_,
                   separator_);
   ShowView();

@@ -40,8 +40,9 @@ QLabel* Note(std::string_view text, bool highlighted, QWidget* parent) {
 }  // namespace
 
 TFormPartResistCoef::TFormPartResistCoef(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormPartResistCoef"));
   setWindowTitle(ToQt(kResistCoefCaption));
   setFont(DialogFont());

@@ -70,8 +70,9 @@ void SyncItems(QComboBox* list, const std::vector<std::string>& items, int index
 
 TdgSMKCalkYchastok::TdgSMKCalkYchastok(char separator, TFormPartResistCoef* coefficient_table,
                                        QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       state_(separator),
       coefficient_table_(coefficient_table) {
   setObjectName(QStringLiteral("dgSMKCalkYchastok"));
@@ -103,6 +104,8 @@ TdgSMKCalkYchastok::TdgSMKCalkYchastok(char separator, TFormPartResistCoef* coef
     button->setFixedWidth(kButtonWidth);
     button->setAutoDefault(false);
   }
+  // Enter is "ОК", Esc "Отмена", as in every dialog.
+  bOk->setDefault(true);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(LabNewCount);
   bottom->addWidget(seNewCount);

@@ -67,6 +67,13 @@ void FireLoadDialogTest::layoutAndCaptions() {
   QCOMPARE(dialog.bAdd->text(), QStringLiteral("Добавить"));
   QCOMPARE(dialog.bOkStandard->text(), QStringLiteral("OK"));
   QCOMPARE(dialog.bCancelStandard->text(), QStringLiteral("Отмена"));
+  // Enter is the OK of the page shown.
+  QVERIFY(dialog.bOkStandard->isDefault());
+  QVERIFY(!dialog.bOkUser->isDefault());
+  dialog.PageControl->setCurrentIndex(1);
+  QVERIFY(dialog.bOkUser->isDefault());
+  QVERIFY(!dialog.bOkStandard->isDefault());
+  dialog.PageControl->setCurrentIndex(0);
 
   // The standard list: "НЕ ЗАДАНО" and the 81 materials, 16 rows when opened.
   QCOMPARE(dialog.cbStandard->count(), 82);

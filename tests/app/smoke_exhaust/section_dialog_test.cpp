@@ -109,6 +109,11 @@ void SectionDialogTest::layoutAndCaptions() {
   QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
   QCOMPARE(dialog.bOk->text(), QStringLiteral("ОК"));
   QCOMPARE(dialog.bCancel->text(), QStringLiteral("Отмена"));
+  // Enter is "ОК"; no maximise button on a dialog of fixed size.
+  QVERIFY(dialog.bOk->isDefault());
+  QVERIFY(!dialog.bCancel->isDefault());
+  QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(dialog.windowFlags().testFlag(Qt::CustomizeWindowHint));
   QCOMPARE(dialog.bValveZetaMenu->text(), QStringLiteral("..."));
   QCOMPARE(dialog.bValveZetaMenu->toolTip(), QStringLiteral("Варианты"));
   QCOMPARE(dialog.seNewCount->minimum(), 1);
