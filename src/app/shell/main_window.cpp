@@ -158,7 +158,8 @@ void TFormMain::CreateMenus() {
   menu_help_->addSeparator();
   menu_help_->addAction(NAbout);
 
-  MenuWindow = new QMenu(QStringLiteral("&Окно"), this);
+  // "О" belongs to "&Открыть".
+  MenuWindow = new QMenu(QStringLiteral("О&кно"), this);
   MenuWindow->setObjectName(QStringLiteral("MenuWindow"));
   const auto window_action = [this](const QString& text, QKeySequence::StandardKey key, auto slot) {
     auto* action = new QAction(text, this);

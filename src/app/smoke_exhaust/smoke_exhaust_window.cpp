@@ -41,6 +41,9 @@ namespace loris {
 
 namespace {
 
+// "Далее" and "Расчет" with their first letter as the mnemonic (Alt+Д, Alt+Р).
+QString WithMnemonic(std::string_view caption) { return QStringLiteral("&") + ToQt(caption); }
+
 constexpr int kInputPanelWidth = 417;       // pixels
 constexpr int kCollapseButtonWidth = 25;    // pixels
 const QColor kReportColour(255, 251, 240);  // cream
@@ -129,8 +132,8 @@ QWidget* TMDIChildSmkCalk::CreateInputPanel() {
   bCollapse->setToolTip(QStringLiteral("Свернуть"));
   bCollapse->setAccessibleName(QStringLiteral("Свернуть"));
   bCollapse->setFixedWidth(kCollapseButtonWidth);
-  bBack = Button(QStringLiteral("Назад"), "bBack", PanelInput);
-  bNext = Button(ToQt(kNextCaption), "bNext", PanelInput);
+  bBack = Button(QStringLiteral("&Назад"), "bBack", PanelInput);
+  bNext = Button(WithMnemonic(kNextCaption), "bNext", PanelInput);
   auto* strip = new QHBoxLayout;
   strip->setContentsMargins(4, 4, 4, 4);
   strip->setSpacing(6);
@@ -175,10 +178,10 @@ QWidget* TMDIChildSmkCalk::CreateReportPane() {
   Report->setObjectName(QStringLiteral("Report"));
   Report->SetBackgroundColour(kReportColour);
 
-  bExpand = Button(QStringLiteral("Развернуть"), "bExpand", pane);
+  bExpand = Button(QStringLiteral("Ра&звернуть"), "bExpand", pane);
   bExpand->hide();
-  bReportToFile = Button(QStringLiteral("Отчет в файл"), "bReportToFile", pane);
-  bFanSelect = Button(QStringLiteral("Подбор вентилятора"), "bFanSelect", pane);
+  bReportToFile = Button(QStringLiteral("Отч&ет в файл"), "bReportToFile", pane);
+  bFanSelect = Button(QStringLiteral("&Подбор вентилятора"), "bFanSelect", pane);
   bFanSelect->setEnabled(false);
   auto* strip = new QHBoxLayout;
   strip->setContentsMargins(0, 4, 4, 4);
@@ -253,7 +256,7 @@ void TMDIChildSmkCalk::ShowState() {
   const SmokeWizardState state = wizard_.State();
   PageControl->setCurrentWidget(PageOf(state.view));
   bBack->setEnabled(state.back_enabled);
-  bNext->setText(ToQt(state.forward_caption));
+  bNext->setText(WithMnemonic(state.forward_caption));
   bFanSelect->setEnabled(state.fan_selection_enabled);
   for (int i = 0; i < PageControl->count(); ++i) {
     static_cast<SmokePage*>(PageControl->widget(i))->ShowState(state);

@@ -227,7 +227,7 @@ void MainWindowTest::childMenuMergesInFrontOfMainMenu() {
   w.SkipFirstActivation();
   w.resize(1000, 700);
   w.show();
-  const QStringList main_only{"&Файл", "&Открыть", "&Окно", "&Справка", "&Инструкция"};
+  const QStringList main_only{"&Файл", "&Открыть", "О&кно", "&Справка", "&Инструкция"};
   QCOMPARE(MenuBarTexts(w), main_only);
 
   w.ActionDelSmkCalc->trigger();

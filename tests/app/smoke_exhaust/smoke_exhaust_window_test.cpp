@@ -96,10 +96,11 @@ void SmokeExhaustWindowTest::newWindowShowsWhatCoreHolds() {
   QCOMPARE(window->PageControl->currentWidget(), window->tshRoom);
   QCOMPARE(window->tshRoom->Title()->text(), QStringLiteral("  Параметры горящего помещения"));
   QVERIFY(!window->bBack->isEnabled());
-  QCOMPARE(window->bNext->text(), QStringLiteral("Далее"));
+  QCOMPARE(window->bNext->text(), QStringLiteral("&Далее"));
   QVERIFY(!window->bFanSelect->isEnabled());
-  QCOMPARE(window->bFanSelect->text(), QStringLiteral("Подбор вентилятора"));
-  QCOMPARE(window->bReportToFile->text(), QStringLiteral("Отчет в файл"));
+  QCOMPARE(window->bFanSelect->text(), QStringLiteral("&Подбор вентилятора"));
+  QCOMPARE(window->bReportToFile->text(), QStringLiteral("Отч&ет в файл"));
+  QCOMPARE(window->bBack->text(), QStringLiteral("&Назад"));
   QCOMPARE(window->PanelInput->width(), 417);
 
   // Every edit shows the text core keeps for it, the defaults among them.
@@ -205,7 +206,7 @@ void SmokeExhaustWindowTest::defaultCorridorWalksToNetworkPage() {
     QCOMPARE(window->PageControl->currentWidget(), step.page);
     QCOMPARE(step.page->Title()->text(), QString::fromUtf8(step.title));
     QCOMPARE(window->bBack->isEnabled(), step.back);
-    QCOMPARE(window->bNext->text(), QString::fromUtf8(step.forward));
+    QCOMPARE(window->bNext->text(), QStringLiteral("&") + QString::fromUtf8(step.forward));
     QCOMPARE(window->Report->RtfBytes(), CoreReport(reference));
   }
 
@@ -227,7 +228,7 @@ void SmokeExhaustWindowTest::defaultCorridorWalksToNetworkPage() {
   const QByteArray shown = window->Report->RtfBytes();
   Click(window->bBack);
   QCOMPARE(window->PageControl->currentWidget(), window->tshCorridor);
-  QCOMPARE(window->bNext->text(), QStringLiteral("Далее"));
+  QCOMPARE(window->bNext->text(), QStringLiteral("&Далее"));
   Click(window->bBack);
   Click(window->bBack);
   QCOMPARE(window->PageControl->currentWidget(), window->tshRoom);
@@ -764,7 +765,7 @@ void SmokeExhaustWindowTest::inputPanelCollapsesAndExpands() {
   Click(window->bCollapse);
   QVERIFY(!window->PanelInput->isVisible());
   QVERIFY(window->bExpand->isVisible());
-  QCOMPARE(window->bExpand->text(), QStringLiteral("Развернуть"));
+  QCOMPARE(window->bExpand->text(), QStringLiteral("Ра&звернуть"));
   QTRY_VERIFY(window->Report->width() > report_width);
   Click(window->bExpand);
   QVERIFY(window->PanelInput->isVisible());
