@@ -2,9 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -240,6 +242,10 @@ QWidget* TdgSMKCalkYchastok::CreateStoreyPanel() {
   EditStoreyList = new QLineEdit(box);
   EditStoreyList->setObjectName(QStringLiteral("EditStoreyList"));
   EditStoreyList->installEventFilter(this);
+  LabStoreyHint = new QLabel(box);
+  LabStoreyHint->setObjectName(QStringLiteral("LabStoreyHint"));
+  LabStoreyHint->setWordWrap(true);
+  LabStoreyHint->setStyleSheet(QStringLiteral("color: #b00000;"));
 
   auto* grid = new QGridLayout(box);
   grid->setHorizontalSpacing(6);
@@ -248,6 +254,7 @@ QWidget* TdgSMKCalkYchastok::CreateStoreyPanel() {
   grid->addWidget(rbCurrent, 1, 0, 1, 2);
   grid->addWidget(rbListed, 2, 0);
   grid->addWidget(EditStoreyList, 2, 1);
+  grid->addWidget(LabStoreyHint, 3, 0, 1, 2);
   grid->setColumnStretch(1, 1);
 
   auto* layout = new QVBoxLayout(panel);
@@ -261,8 +268,10 @@ QWidget* TdgSMKCalkYchastok::CreateStoreyPanel() {
   connect(rbCurrent, &QRadioButton::clicked, this,
           [this] { rbStoreyClick(StoreyChoice::kCurrent); });
   connect(rbListed, &QRadioButton::clicked, this, [this] { rbStoreyClick(StoreyChoice::kListed); });
-  connect(EditStoreyList, &QLineEdit::textEdited, this,
-          [this](const QString& text) { state_.SetStoreyListText(FromQt(text)); });
+  connect(EditStoreyList, &QLineEdit::textEdited, this, [this](const QString& text) {
+    state_.SetStoreyListText(FromQt(text));
+    LabStoreyHint->setText(ToQt(state_.storey_list_hint()));
+  });
   return panel;
 }
 
@@ -362,6 +371,23 @@ bool TdgSMKCalkYchastok::eventFilter(QObject* watched, QEvent* event) {
       default:
         break;
     }
+    if (key->matches(QKeySequence::Paste)) {
+      // Pasted text passes the same keys as typed text.
+      QString kept;
+      for (char32_t character : QGuiApplication::clipboard()->text().toUcs4()) {
+        if (StoreyListKeyAccepted(character) && character != U'\b') {
+          kept += QString::fromUcs4(&character, 1);
+        }
+      }
+      EditStoreyList->insert(kept);
+      state_.SetStoreyListText(FromQt(EditStoreyList->text()));
+      LabStoreyHint->setText(ToQt(state_.storey_list_hint()));
+      return true;
+    }
+    if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy) ||
+        key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo)) {
+      return QDialog::eventFilter(watched, event);
+    }
     for (char32_t character : key->text().toUcs4()) {
       if (!StoreyListKeyAccepted(character)) return true;  // swallowed
     }
@@ -459,6 +485,7 @@ void TdgSMKCalkYchastok::ShowState() {
   rbListed->setChecked(state_.storey_choice() == StoreyChoice::kListed);
   SyncText(EditStoreyList, state_.storey_list_text());
   SetEditEnabled(EditStoreyList, state_.storey_list_enabled());
+  LabStoreyHint->setText(ToQt(state_.storey_list_hint()));
 }
 
 }  // namespace loris

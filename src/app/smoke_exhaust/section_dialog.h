@@ -85,6 +85,7 @@ class TdgSMKCalkYchastok : public QDialog {
   QRadioButton* rbCurrent = nullptr;
   QRadioButton* rbListed = nullptr;
   QLineEdit* EditStoreyList = nullptr;
+  QLabel* LabStoreyHint = nullptr;  // says when the list names no section
 
   QLabel* LabNewCount = nullptr;
   QSpinBox* seNewCount = nullptr;

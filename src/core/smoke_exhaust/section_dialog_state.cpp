@@ -333,4 +333,10 @@ SectionDialogOkResult SectionDialogState::Ok() {
   return result;
 }
 
+std::string SectionDialogState::storey_list_hint() const {
+  if (!storey_panel_visible_ || storey_choice_ != StoreyChoice::kListed) return {};
+  if (!ParseChosenSections(storey_list_text_, values_.section_count).empty()) return {};
+  return std::string(kNoSectionChosenHint);
+}
+
 }  // namespace loris

@@ -24,6 +24,9 @@
 
 namespace loris {
 
+inline constexpr std::string_view kNoSectionChosenHint =
+    "Не выбран ни один участок: введите номера, например «2, 4-6».";
+
 enum class DuctPart { kHorizontal, kVertical };
 
 // Radio buttons of "Изменить участки" (group mode).
@@ -109,6 +112,9 @@ class SectionDialogState {
   StoreyChoice storey_choice() const { return storey_choice_; }
   const std::string& storey_list_text() const { return storey_list_text_; }
   bool storey_list_enabled() const { return storey_list_enabled_; }
+  // Under the list edit: a word when "Участок" is chosen and its text names
+  // no section of the list, so that "ОК" would change nothing; else empty.
+  std::string storey_list_hint() const;
   const std::string& new_count_text() const { return new_count_text_; }
 
   // ---- what the window forwards

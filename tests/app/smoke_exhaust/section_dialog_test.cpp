@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -444,6 +446,17 @@ void SectionDialogTest::storeyListRefusesLetters() {
     QCOMPARE(dialog.EditStoreyList->text(), QStringLiteral("12 -3,4"));
     QTest::keyClick(dialog.EditStoreyList, Qt::Key_Backspace);
     QCOMPARE(dialog.EditStoreyList->text(), QStringLiteral("12 -3,"));
+    // Select all and paste work; pasted text passes the same filter.
+    QGuiApplication::clipboard()->setText(QStringLiteral("2, этаж 4"));
+    QTest::keyClick(dialog.EditStoreyList, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(dialog.EditStoreyList->hasSelectedText());
+    QTest::keyClick(dialog.EditStoreyList, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(dialog.EditStoreyList->text(), QStringLiteral("2,  4"));
+    QVERIFY(dialog.LabStoreyHint->text().isEmpty());
+    // A text that names no section of the four says so.
+    Retype(dialog.EditStoreyList, QStringLiteral("7-9"));
+    QCOMPARE(dialog.LabStoreyHint->text(),
+             QString::fromUtf8(kNoSectionChosenHint.data(), kNoSectionChosenHint.size()));
     // Only this edit filters keys: the others take what is typed.
     Retype(dialog.Part(DuctPart::kHorizontal).EditZeta, QStringLiteral("0,1a"));
     QCOMPARE(dialog.Part(DuctPart::kHorizontal).EditZeta->text(), QStringLiteral("0,1a"));

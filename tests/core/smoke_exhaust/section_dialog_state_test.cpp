@@ -518,3 +518,30 @@ TEST(SectionDialogActivation, TinyAndHugeValuesShowInFixedNotation) {
 
 }  // namespace
 }  // namespace loris
+
+namespace loris {
+namespace {
+
+// The list edit says when its text names no section of the list.
+TEST(SectionDialogStoreyHint, OnlyWhenTheListedTextChoosesNothing) {
+  SectionDialogState d(',');
+  PrepareGroup(d, 5, 0);
+  d.Activate();
+  EXPECT_EQ(d.storey_list_hint(), "");  // the current section is chosen
+  d.SelectStoreyChoice(StoreyChoice::kListed);
+  struct Case {
+    const char* text;
+    bool names_none;
+  };
+  for (const Case& c : {Case{"2, 4", false}, Case{"", true}, Case{"9-12", true}, Case{"0", true},
+                        Case{"5", false}, Case{" , -", true}, Case{"7-3, 5", false}}) {
+    d.SetStoreyListText(c.text);
+    EXPECT_EQ(d.storey_list_hint(), c.names_none ? std::string(kNoSectionChosenHint) : "")
+        << c.text;
+  }
+  d.SelectStoreyChoice(StoreyChoice::kAll);
+  EXPECT_EQ(d.storey_list_hint(), "");
+}
+
+}  // namespace
+}  // namespace loris
