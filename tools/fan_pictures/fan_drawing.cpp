@@ -71,7 +71,9 @@ void DrawRoofFan(QPainter& painter, const QRectF& area, double d) {
   const QRectF model(QPointF(-hood_half, cap_top), QPointF(hood_half, 0));
   Drafter drafter(painter, model, area, Margins{70, 34, 70, 72});
 
-  drafter.CentreLine({0, 0.06 * d}, {0, cap_top - 0.06 * d});
+  // Centre lines stop short of the dimension texts, whatever the scale.
+  const double overshoot = 10 / drafter.Scale();
+  drafter.CentreLine({0, overshoot}, {0, cap_top - overshoot});
   drafter.Outline(Rect(-base_half, base_top, base_half, 0));
   drafter.Outline(Rect(-housing_half, housing_top, housing_half, base_top));
   // Struts carrying the hood over the outlet gap.
@@ -153,7 +155,8 @@ void DrawRadialFan(QPainter& painter, const QRectF& area, double d) {
   drafter.Outline(Rect(outlet_x - 0.03 * d, -r1 - flange, outlet_x, -r0 + flange), Qt::white);
 
   drafter.CentreLine({left - 0.08 * d, 0}, {outlet_x + 0.05 * d, 0});
-  drafter.CentreLine({0, -r1 - 0.1 * d}, {0, axis_height + 0.04 * d});
+  const double overshoot = 10 / drafter.Scale();
+  drafter.CentreLine({0, -r1 - flange - overshoot}, {0, axis_height + overshoot});
   drafter.Hidden(Circle({0, 0}, 0.5 * d));
   drafter.Outline(Circle({0, 0}, 0.39 * d));
   drafter.Outline(Circle({0, 0}, 0.35 * d));
