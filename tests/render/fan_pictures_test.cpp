@@ -7,9 +7,12 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "fan_kind.h"
 #include "fan_selection/catalogue.h"
@@ -156,6 +159,56 @@ TEST(FanKind, StaticPressureMeansRoofElseAxialByItsLargeFlow) {
   for (const Case& c : cases) {
     EXPECT_EQ(fan_pictures::KindOfSeries(c.rows), c.kind) << c.rows.size();
   }
+}
+
+// The tool on a catalogue of its own, in a folder of its own.
+class MakeFanPictures : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+  // Runs the tool on `rows`; its exit code.
+  int Run(const std::vector<loris::CatalogueRow>& rows) {
+    const std::string catalogue = folder_.filePath(QStringLiteral("in.sqlite")).toStdString();
+    EXPECT_EQ(loris::WriteCatalogue(catalogue, rows), std::nullopt);
+    QDir(folder_.path()).mkdir(QStringLiteral("out"));
+    QProcess tool;
+    tool.start(QStringLiteral(LORIS_MAKE_FAN_PICTURES),
+               {QString::fromStdString(catalogue), Out().path()});
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    return tool.exitCode();
+  }
+  QDir Out() const { return QDir(folder_.filePath(QStringLiteral("out"))); }
+  QStringList Written() const { return Out().entryList(QDir::Files, QDir::Name); }
+
+  static loris::CatalogueRow Size(const std::string& series, int d, int poles, bool total) {
+    loris::CatalogueRow row = Row(total, 3000);
+    row.Name = series;
+    row.D = d;
+    row.Polus = poles;
+    return row;
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+TEST_F(MakeFanPictures, WritesEachDrawingOnceAndThePhotographsTheSizesAskFor) {
+  // ГАРТ 3,55 takes the variant photograph, ГАРТ 5,6 the plain one; the two
+  // rows of 3,55 with four poles share one drawing.
+  ASSERT_EQ(Run({Size("ГАРТ крышный", 355, 4, false), Size("ГАРТ крышный", 355, 4, false),
+                 Size("ГАРТ крышный", 560, 6, false), Size("ВИХРЬ-ДУ", 400, 4, true)}),
+            0);
+  EXPECT_EQ(Written(), QStringList({"ВИХРЬ-ДУ 4ДУ-4.bmp", "ВИХРЬ-ДУ.bmp", "ГАРТ 3,55ДУ-4.bmp",
+                                    "ГАРТ 5,6ДУ-6.bmp", "ГАРТ.bmp", "ГАРТb.bmp"}));
+  EXPECT_EQ(QImage(Out().filePath("ГАРТ 3,55ДУ-4.bmp")).size(), QSize(665, 367));
+  EXPECT_EQ(QImage(Out().filePath("ГАРТb.bmp")).size(), QSize(400, 300));
+}
+
+TEST_F(MakeFanPictures, RefusesANameThatLeavesTheFolder) {
+  EXPECT_NE(Run({Size("../ДУ", 400, 4, true)}), 0);
+  EXPECT_NE(Run({Size("ДУ/ВНИЗ", 400, 4, true)}), 0);
+  EXPECT_TRUE(Written().isEmpty()) << Written().join(", ").toStdString();
+  EXPECT_FALSE(QDir(Out().filePath("..")).exists(QStringLiteral("ДУ 4ДУ-4.bmp")));
 }
 
 }  // namespace

@@ -32,10 +32,16 @@ using fan_pictures::FanKind;
 
 QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-void Save(const QImage& image, const QDir& folder, const std::string& file_name) {
+// Every name is checked before anything is written, so a refused one leaves
+// the folder as it was.
+std::string SafeName(std::string file_name) {
   if (!loris::IsSafeDataFileName(file_name)) {
     throw std::runtime_error("refused file name \"" + file_name + "\"");
   }
+  return file_name;
+}
+
+void Save(const QImage& image, const QDir& folder, const std::string& file_name) {
   // Through a temporary file, so a viewer never meets half a picture.
   QSaveFile file(folder.filePath(ToQString(file_name)));
   if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) {
@@ -64,17 +70,17 @@ void MakePictures(const loris::Catalogue& catalogue, const QDir& folder) {
     const FanKind kind = fan_pictures::KindOfSeries(rows);
     const std::string series = std::string(loris::FirstWord(entry.name));
     // The series window asks for the plain photograph whatever its sizes are.
-    photos.try_emplace(series + ".bmp", Photo{kind, series, false});
+    photos.try_emplace(SafeName(series + ".bmp"), Photo{kind, series, false});
     for (const loris::CatalogueRow& row : rows) {
       const std::string designation = loris::FanDesignation(row.Name, row.D, row.Polus);
-      const std::string drawing_name = loris::DrawingFileName(designation);
+      const std::string drawing_name = SafeName(loris::DrawingFileName(designation));
       const auto [drawing, added] =
           drawings.try_emplace(drawing_name, Drawing{kind, row.D, designation});
       if (!added && (drawing->second.diameter != row.D || drawing->second.kind != kind)) {
         throw std::runtime_error("\"" + designation + "\" and \"" + drawing->second.designation +
                                  "\" would share the drawing " + drawing_name);
       }
-      const std::string photo_name = loris::PhotoFileName(designation);
+      const std::string photo_name = SafeName(loris::PhotoFileName(designation));
       const bool variant = photo_name != loris::PhotoSeries(designation) + ".bmp";
       photos.try_emplace(photo_name, Photo{kind, loris::PhotoSeries(designation), variant});
     }
