@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace loris {
@@ -116,21 +117,22 @@ SupplyPageWidget* CreateStairwellOpeningsPage(SupplyWizard& wizard, QWidget* par
                kSupplyUnitSquareMetre);
   page->AddRow(doors, QStringLiteral("Высота каждого проёма, hd:"), E::kDoorwayHeight,
                kSupplyUnitMetre);
+  // The door type takes a row of its own: its radios are wider than a box.
   auto* door_type = new QWidget(doors->parentWidget());
   door_type->setObjectName(QStringLiteral("PanelDoorType"));
-  auto* door_type_rows = new QVBoxLayout(door_type);
-  door_type_rows->setContentsMargins(0, 0, 0, 0);
-  door_type_rows->setSpacing(0);
-  page->AddFlagPair(door_type_rows, SupplyFlag::kDoorGasProof,
+  auto* door_type_row = new QHBoxLayout(door_type);
+  door_type_row->setContentsMargins(0, 0, 0, 0);
+  door_type_row->addWidget(new QLabel(QStringLiteral("Тип двери:"), door_type), 0, Qt::AlignTop);
+  door_type_row->addStretch(1);
+  auto* door_type_radios = new QVBoxLayout;
+  door_type_radios->setSpacing(0);
+  door_type_row->addLayout(door_type_radios);
+  page->AddFlagPair(door_type_radios, SupplyFlag::kDoorGasProof,
                     QStringLiteral("дымогазонепроницаемая"), "rbDoorIsGasProof",
                     QStringLiteral("обычная"), "rbDoorIsOrdinary");
   // "обычная" stands first, as the default does.
-  door_type_rows->insertWidget(0,
-                               door_type->findChild<QWidget*>(QStringLiteral("rbDoorIsOrdinary")));
-  const int type_row = doors->rowCount();
-  doors->addWidget(new QLabel(QStringLiteral("Тип двери:"), doors->parentWidget()), type_row, 0,
-                   Qt::AlignLeft | Qt::AlignTop);
-  doors->addWidget(door_type, type_row, 1, 1, 2);
+  door_type_radios->insertWidget(0, page->RadioOf(SupplyFlag::kDoorGasProof, false));
+  doors->addWidget(door_type, doors->rowCount(), 0, 1, 3);
   page->AddRow(doors,
                QStringLiteral("Характеристика удельного сопротивления\n"
                               "воздухопроницанию закрытой двери, Sd:"),
