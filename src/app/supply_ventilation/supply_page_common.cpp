@@ -45,10 +45,8 @@ void SupplyPageWidget::Refresh(const SupplyWizardState& state) {
     const bool enabled = wizard_.Enabled(row.edit);
     row.box->setEnabled(enabled);
     row.caption->setEnabled(enabled);
-    if (row.unit) {
-      row.unit->setEnabled(enabled);
-      if (row.unit_goes_with_box) row.unit->setVisible(enabled);
-    }
+    row.unit->setEnabled(enabled);
+    if (row.unit_goes_with_box) row.unit->setVisible(enabled);
     ShowBoxText(row.box, wizard_.Text(row.edit));
   }
   for (const Pair& pair : pairs_) {
@@ -99,10 +97,11 @@ QLineEdit* SupplyPageWidget::AddRow(QGridLayout* grid, const QString& caption, S
   auto* box = new QLineEdit(owner);
   box->setFixedWidth(kSupplyEditWidth);
   label->setBuddy(box);
-  QLabel* unit_label = unit.isEmpty() ? nullptr : new QLabel(unit, owner);
+  // Every row has its unit column, empty or not, so the boxes of all groups line up.
+  auto* unit_label = new QLabel(unit, owner);
   grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
   grid->addWidget(box, row, 1, Qt::AlignVCenter);
-  if (unit_label) grid->addWidget(unit_label, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
+  grid->addWidget(unit_label, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
   grid->setColumnMinimumWidth(2, 52);
   rows_.push_back({box, edit, label, unit_label, unit_goes_with_box});
   connect(box, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
