@@ -31,12 +31,12 @@ SupplyProject ReadSupplyFile(const QString& file_name) {
   return project;
 }
 
-// Chooses `file` in the open dialog and presses "Открыть".
+// Chooses `file` in the open dialog and accepts it. Not through its button:
+// the button waits for the dialog's folder listing, which loads in the
+// background.
 void OpenInDialog(QFileDialog* d, const QString& file) {
   d->selectFile(file);
-  auto* buttons = d->findChild<QDialogButtonBox*>();
-  QVERIFY(buttons);
-  QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+  static_cast<QDialog*>(d)->accept();
 }
 
 }  // namespace
