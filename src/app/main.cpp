@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
   // Project files named on the command line open in windows of their own.
   QStringList projects;
   for (const QString& argument : QApplication::arguments().mid(1)) {
-    if (argument.endsWith(QStringLiteral(".smkprj"), Qt::CaseInsensitive)) {
+    if (argument.endsWith(QStringLiteral(".smkprj"), Qt::CaseInsensitive) ||
+        argument.endsWith(QStringLiteral(".isrprj"), Qt::CaseInsensitive)) {
       projects << QFileInfo(argument).absoluteFilePath();
     }
   }

@@ -27,6 +27,7 @@
 #include "smoke_exhaust/shared_dialogs.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
 #include "smoke_exhaust/smoke_project_file.h"
+#include "supply_ventilation/supply_project_file.h"
 #include "supply_ventilation/supply_ventilation_window.h"
 
 namespace loris {
@@ -256,7 +257,7 @@ void TFormMain::OpenRecentProject(const QString& file_name) {
                                      "\" не найден.\nОн удален из списка недавних проектов."});
     return;
   }
-  OpenSmokeExhaustProject(file_name);
+  OpenProjectFile(file_name);
 }
 
 void TFormMain::OpenProject() {
@@ -265,11 +266,14 @@ void TFormMain::OpenProject() {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(QStringLiteral("Проект расчета дымоудаления (*.smkprj)"));
+  const QString smoke_filter = QStringLiteral("Проект расчета дымоудаления (*.smkprj)");
+  const QString supply_filter = ToQt(kIsrprjFilter.substr(0, kIsrprjFilter.find('|'))).trimmed();
+  dialog.setNameFilters(
+      {QStringLiteral("Все проекты (*.smkprj *.isrprj)"), smoke_filter, supply_filter});
   const QStringList recent = RecentProjects();
   if (!recent.isEmpty()) dialog.setDirectory(QFileInfo(recent.first()).absolutePath());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  OpenSmokeExhaustProject(dialog.selectedFiles().first());
+  OpenProjectFile(dialog.selectedFiles().first());
 }
 
 void TFormMain::MergeMenus(QMdiSubWindow* active) {
@@ -369,14 +373,30 @@ bool TFormMain::OpenSmokeExhaustProject(const QString& file_name) {
 void TFormMain::OpenStartupProjects() {
   const QStringList file_names = startup_projects_;
   startup_projects_.clear();
-  for (const QString& file_name : file_names) OpenSmokeExhaustProject(file_name);
+  for (const QString& file_name : file_names) OpenProjectFile(file_name);
 }
 
-void TFormMain::OpenSupplyVentilation() {
+bool TFormMain::OpenProjectFile(const QString& file_name) {
+  if (!file_name.endsWith(ToQt(kIsrprjExtension), Qt::CaseInsensitive)) {
+    return OpenSmokeExhaustProject(file_name);
+  }
+  TMDIChildInflowSmkVent* window = OpenSupplyVentilation();
+  if (window->LoadProjectFile(file_name)) return true;
+  // An empty window would pass for the project that could not be read.
+  if (QWidget* sub = window->parentWidget()) {
+    sub->close();
+  } else {
+    window->close();
+  }
+  return false;
+}
+
+TMDIChildInflowSmkVent* TFormMain::OpenSupplyVentilation() {
   const QList<int> list = VariantIds(TaskKind::SupplyVentilation);
   auto* window = new TMDIChildInflowSmkVent;
   window->SetVariantId(NextCalculationVariantId(std::vector<int>(list.begin(), list.end())));
   OpenTaskWindow(window, TMDIChildInflowSmkVent::TitleFor(window->VariantId()));
+  return window;
 }
 
 TMDIChildSMK* TFormMain::OpenFanSelection() {

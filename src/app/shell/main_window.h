@@ -18,6 +18,7 @@ namespace loris {
 
 class TFormStartMenu;
 class TMDIChildSMK;
+class TMDIChildInflowSmkVent;
 class TMDIChildSmkCalk;
 
 class TFormMain : public QMainWindow {
@@ -43,6 +44,9 @@ class TFormMain : public QMainWindow {
   // Opens a ".smkprj" file in a new smoke exhaust window. A file that cannot
   // be read is reported and its window closed again; false then.
   bool OpenSmokeExhaustProject(const QString& file_name);
+  // Opens a project file in the window of its kind, told by the extension:
+  // ".isrprj" in a supply ventilation window, any other in a smoke exhaust one.
+  bool OpenProjectFile(const QString& file_name);
 
   // "Загрузить проект..." of the main menu (Ctrl+O, also while only the
   // start menu shows): the open dialog, then a window with the project.
@@ -88,7 +92,7 @@ class TFormMain : public QMainWindow {
   TMDIChildSmkCalk* OpenSmokeExhaust();
   void OpenStartupProjects();
   void FirstActivation();
-  void OpenSupplyVentilation();
+  TMDIChildInflowSmkVent* OpenSupplyVentilation();
   TMDIChildSMK* OpenFanSelection();
   void OpenFanSeries();
   int CountTaskWindows(TaskKind kind) const;

@@ -1,16 +1,83 @@
 #include "supply_ventilation/supply_ventilation_window.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "reports/report_export.h"
+#include "reports/report_viewer.h"
+#include "shell/message_box.h"
+#include "shell/qt_text.h"
+#include "smoke_exhaust/dialog_common.h"
+#include "smoke_exhaust/smoke_project_file.h"
+#include "smoke_exhaust/smoke_report.h"
+#include "supply_ventilation/supply_page_start.h"
+#include "supply_ventilation/supply_pages_airlock.h"
+#include "supply_ventilation/supply_pages_lift.h"
+#include "supply_ventilation/supply_pages_stairwell.h"
+#include "supply_ventilation/supply_project_file.h"
 
 namespace loris {
 
-TMDIChildInflowSmkVent::TMDIChildInflowSmkVent(QWidget* parent)
-    : TaskWindow(TaskKind::SupplyVentilation, parent) {
-  menu_file_ = new QMenu(QStringLiteral("&Файл"), this);
-  menu_file_->addAction(QStringLiteral("&Загрузить проект"))->setEnabled(false);
-  menu_file_->addAction(QStringLiteral("Сохранить проект &как..."))->setEnabled(false);
+namespace {
+
+constexpr int kInputPanelWidth = 417;       // pixels
+constexpr int kCollapseButtonWidth = 25;    // pixels
+const QColor kReportColour(255, 251, 240);  // cream
+
+// "Description (*.ext) |*.ext" as the file dialogs list it: the description.
+QString NameFilterOf(std::string_view filter) {
+  return ToQt(filter.substr(0, filter.find('|'))).trimmed();
 }
+
+QString DefaultSuffixOf(std::string_view extension) {
+  return ToQt(extension.substr(extension.find_first_not_of('.')));
+}
+
+std::string CreatedNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  // Both project files stamp their creation alike.
+  return SmkprjCreatedStamp(local);
+}
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TMDIChildInflowSmkVent::TMDIChildInflowSmkVent(QWidget* parent)
+    : TaskWindow(TaskKind::SupplyVentilation, parent), wizard_(LocaleDecimalSeparator()) {
+  setObjectName(QStringLiteral("MDIChildInflowSmkVent"));
+  setFont(DialogFont());
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(CreateInputPanel());
+  layout->addWidget(CreateReportPane(), 1);
+  CreateMenu();
+  ShowState();
+  ShowReport();
+}
+
+TMDIChildInflowSmkVent::~TMDIChildInflowSmkVent() = default;
 
 QString TMDIChildInflowSmkVent::TitleFor(int variant_id) {
   return QStringLiteral("Расчет системы приточной противодымной вентиляции - Вариант ") +
@@ -19,6 +86,250 @@ QString TMDIChildInflowSmkVent::TitleFor(int variant_id) {
 
 QList<MenuEntry> TMDIChildInflowSmkVent::OwnMenus() const {
   return {{menu_file_->menuAction(), 0}};
+}
+
+void TMDIChildInflowSmkVent::SetRecentProjectsMenu(QMenu* menu) {
+  menu_file_->addSeparator();
+  menu_file_->addMenu(menu);
+}
+
+void TMDIChildInflowSmkVent::AddPage(SupplyPageWidget* page) {
+  pages_.push_back(page);
+  PageControlSmk->addWidget(page);
+  connect(page, &SupplyPageWidget::Changed, this, &TMDIChildInflowSmkVent::InputChanged);
+}
+
+QWidget* TMDIChildInflowSmkVent::CreateInputPanel() {
+  PanelIn = new QWidget(this);
+  PanelIn->setObjectName(QStringLiteral("PanelIn"));
+  PanelIn->setFixedWidth(kInputPanelWidth);
+
+  PageControlSmk = new QStackedWidget(PanelIn);
+  PageControlSmk->setObjectName(QStringLiteral("PageControlSmk"));
+  tshStart = new SupplyPageStart(wizard_, PageControlSmk);
+  AddPage(tshStart);
+  for (auto* create : {CreateStairwellAbovePage, CreateStairwellUnderPage, CreateStairwellAirPage,
+                       CreateStairwellOpeningsPage, CreateLiftAbovePage, CreateLiftUnderPage,
+                       CreateLiftShaftPage, CreateLiftAirPage, CreateAirlockKindPage,
+                       CreateAirlockBuildingPage, CreateAirlockDoorsPage, CreateSafetyZonePage}) {
+    AddPage(create(wizard_, PageControlSmk));
+  }
+
+  bbHidePanIn = Button(QStringLiteral("«"), "bbHidePanIn", PanelIn);
+  bbHidePanIn->setToolTip(QStringLiteral("Свернуть"));
+  bbHidePanIn->setAccessibleName(QStringLiteral("Свернуть"));
+  bbHidePanIn->setFixedWidth(kCollapseButtonWidth);
+  bbPrev = Button(QStringLiteral("Назад"), "bbPrev", PanelIn);
+  bbNext = Button(QString(), "bbNext", PanelIn);
+  auto* strip = new QHBoxLayout;
+  strip->setContentsMargins(4, 4, 4, 4);
+  strip->setSpacing(6);
+  strip->addWidget(bbHidePanIn);
+  strip->addStretch(1);
+  strip->addWidget(bbPrev);
+  strip->addWidget(bbNext);
+
+  auto* layout = new QVBoxLayout(PanelIn);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(PageControlSmk, 1);
+  layout->addLayout(strip);
+
+  connect(bbHidePanIn, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(true); });
+  connect(bbPrev, &QPushButton::clicked, this, &TMDIChildInflowSmkVent::bbPrevClick);
+  connect(bbNext, &QPushButton::clicked, this, &TMDIChildInflowSmkVent::bbNextClick);
+  // Enter in a box of the pages goes on, as "Далее" (or "Расчет") does.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto* next = new QShortcut(key, PanelIn);
+    next->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, &TMDIChildInflowSmkVent::bbNextClick);
+  }
+  connect(tshStart->SpeedButtonOpenFile, &QToolButton::clicked, this,
+          &TMDIChildInflowSmkVent::LoadProject);
+  connect(tshStart->SpeedButtonSaveFile, &QToolButton::clicked, this,
+          &TMDIChildInflowSmkVent::SaveProjectAs);
+  return PanelIn;
+}
+
+QWidget* TMDIChildInflowSmkVent::CreateReportPane() {
+  auto* pane = new QWidget(this);
+  pane->setObjectName(QStringLiteral("PanelOut"));
+  JvRichEditOut = new ReportViewer(pane);
+  JvRichEditOut->setObjectName(QStringLiteral("JvRichEditOut"));
+  JvRichEditOut->SetBackgroundColour(kReportColour);
+
+  bbShowPanIn = Button(QStringLiteral("Развернуть"), "bbShowPanIn", pane);
+  bbShowPanIn->hide();
+  bbSaveToFile = Button(QStringLiteral("Отчет в файл"), "bbSaveToFile", pane);
+  auto* strip = new QHBoxLayout;
+  strip->setContentsMargins(0, 4, 4, 4);
+  strip->setSpacing(6);
+  strip->addWidget(bbShowPanIn);
+  strip->addStretch(1);
+  strip->addWidget(bbSaveToFile);
+
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(JvRichEditOut, 1);
+  layout->addLayout(strip);
+
+  connect(bbShowPanIn, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(false); });
+  connect(bbSaveToFile, &QPushButton::clicked, this, &TMDIChildInflowSmkVent::bbSaveToFileClick);
+  return pane;
+}
+
+void TMDIChildInflowSmkVent::CreateMenu() {
+  menu_file_ = new QMenu(QStringLiteral("&Файл"), this);
+  menu_file_->setObjectName(QStringLiteral("MenuFile"));
+  ActionOpenFile = menu_file_->addAction(QStringLiteral("&Загрузить проект"));
+  ActionOpenFile->setObjectName(QStringLiteral("ActionOpenFile"));
+  ActionOpenFile->setShortcut(QKeySequence::Open);
+  ActionOpenFile->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(ActionOpenFile);
+  ActionSave = menu_file_->addAction(QStringLiteral("Сохранить"));
+  ActionSave->setObjectName(QStringLiteral("ActionSave"));
+  ActionSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  // Several calculation windows share the main window: the shortcut belongs
+  // to the one that has the focus.
+  ActionSave->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(ActionSave);
+  ActionSaveFile = menu_file_->addAction(QStringLiteral("Сохранить проект &как..."));
+  ActionSaveFile->setObjectName(QStringLiteral("ActionSaveFile"));
+
+  connect(ActionOpenFile, &QAction::triggered, this, &TMDIChildInflowSmkVent::LoadProject);
+  connect(ActionSave, &QAction::triggered, this, &TMDIChildInflowSmkVent::SaveProject);
+  connect(ActionSaveFile, &QAction::triggered, this, &TMDIChildInflowSmkVent::SaveProjectAs);
+}
+
+// ------------------------------------------------------------ what core says
+
+SupplyPageWidget* TMDIChildInflowSmkVent::PageOf(SupplyPage page) const {
+  for (SupplyPageWidget* widget : pages_) {
+    if (widget->Page() == page) return widget;
+  }
+  return nullptr;
+}
+
+void TMDIChildInflowSmkVent::ShowState() {
+  const SupplyWizardState state = wizard_.State();
+  PageControlSmk->setCurrentWidget(PageOf(state.page));
+  bbPrev->setEnabled(state.back_enabled);
+  bbNext->setText(ToQt(state.forward_caption));
+  for (SupplyPageWidget* page : pages_) page->Refresh(state);
+}
+
+void TMDIChildInflowSmkVent::ShowReport() {
+  const std::string& bytes = wizard_.Report().Bytes();
+  JvRichEditOut->LoadRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void TMDIChildInflowSmkVent::InputChanged() {
+  SetModified(true);
+  // The report stays until "Далее" or "Расчет" but no longer belongs to
+  // what the pages hold.
+  if (!JvRichEditOut->RtfBytes().isEmpty()) JvRichEditOut->SetStale(true);
+  ShowState();
+}
+
+// ------------------------------------------------------------ wizard
+
+void TMDIChildInflowSmkVent::bbNextClick() {
+  const std::optional<Message> message = wizard_.Next();
+  if (!message) ShowReport();
+  ShowState();
+  if (message) ShowMessageBox(this, *message);
+}
+
+void TMDIChildInflowSmkVent::bbPrevClick() {
+  wizard_.Back();
+  ShowState();
+}
+
+void TMDIChildInflowSmkVent::SetInputPanelCollapsed(bool collapsed) {
+  PanelIn->setVisible(!collapsed);
+  bbShowPanIn->setVisible(collapsed);
+}
+
+void TMDIChildInflowSmkVent::bbSaveToFileClick() {
+  ExportReport(this, *JvRichEditOut, ToQt(kReportExportTitle), ToQt(wizard_.Project().ProjectName));
+}
+
+// ------------------------------------------------------------ project files
+
+void TMDIChildInflowSmkVent::LoadProject() {
+  if (!MaybeSaveChanges(ProjectNameForQuestion())) return;
+  QFileDialog dialog(this, ToQt(kIsrprjOpenTitle));
+  dialog.setObjectName(QStringLiteral("ProjectOpenDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // The same dialog everywhere, also where the desktop offers none of its own.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(NameFilterOf(kIsrprjFilter));
+  dialog.setDefaultSuffix(DefaultSuffixOf(kIsrprjExtension));
+  if (!ProjectFileName().isEmpty()) dialog.selectFile(ProjectFileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  LoadProjectFile(dialog.selectedFiles().first());
+}
+
+bool TMDIChildInflowSmkVent::LoadProjectFile(const QString& file_name) {
+  if (const std::optional<Message> message = wizard_.LoadProjectFile(FromQt(file_name))) {
+    ShowMessageBox(this, *message);
+    return false;
+  }
+  ShowState();
+  SetProjectFileName(file_name);
+  SetModified(false);
+  // The report shown belongs to the project shown before.
+  JvRichEditOut->SetStale(!JvRichEditOut->RtfBytes().isEmpty());
+  ShowStatusText(
+      this, QStringLiteral("Проект загружен из файла %1").arg(QDir::toNativeSeparators(file_name)));
+  if (const std::optional<Message>& warning = wizard_.LoadWarning()) {
+    ShowMessageBox(this, *warning);
+  }
+  return true;
+}
+
+bool TMDIChildInflowSmkVent::SaveProject() {
+  if (ProjectFileName().isEmpty()) return SaveProjectAs();
+  return SaveProjectFile(ProjectFileName());
+}
+
+bool TMDIChildInflowSmkVent::SaveProjectAs() {
+  QFileDialog dialog(this, ToQt(kIsrprjSaveTitle));
+  dialog.setObjectName(QStringLiteral("ProjectSaveDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilter(NameFilterOf(kIsrprjFilter));
+  dialog.setDefaultSuffix(DefaultSuffixOf(kIsrprjExtension));
+  if (!ProjectFileName().isEmpty()) {
+    dialog.setDirectory(QFileInfo(ProjectFileName()).absolutePath());
+  }
+  if (const std::optional<std::string> suggested =
+          SuggestedIsrprjFileName(wizard_.Project().ProjectName)) {
+    dialog.selectFile(ToQt(*suggested));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  return SaveProjectFile(ToQt(WithIsrprjExtension(FromQt(dialog.selectedFiles().first()))));
+}
+
+bool TMDIChildInflowSmkVent::SaveProjectFile(const QString& file_name) {
+  if (const std::optional<Message> message =
+          wizard_.SaveProjectFile(FromQt(file_name), CreatedNow())) {
+    ShowMessageBox(this, *message);
+    return false;
+  }
+  SetProjectFileName(file_name);
+  SetModified(false);
+  ShowState();
+  ShowStatusText(
+      this, QStringLiteral("Проект сохранен в файл %1").arg(QDir::toNativeSeparators(file_name)));
+  return true;
+}
+
+QString TMDIChildInflowSmkVent::ProjectNameForQuestion() const {
+  return ToQt(wizard_.Project().ProjectName);
 }
 
 }  // namespace loris

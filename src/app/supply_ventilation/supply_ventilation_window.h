@@ -1,25 +1,90 @@
 #pragma once
+// The supply smoke ventilation calculation window: the wizard pages on the
+// left, the report on the right, the project commands in its own "&Файл"
+// menu.
+//
+// Every rule is core's SupplyWizard: the window hands it what the user types
+// and presses and shows what it answers (the page, the boxes enabled and
+// their texts, the groups, the report). What the window adds is the
+// bookkeeping of unsaved work.
 #include <QList>
+#include <QString>
+#include <vector>
 
 #include "shell/task_window.h"
+#include "supply_ventilation/supply_wizard.h"
 
 class QMenu;
+class QPushButton;
+class QStackedWidget;
 
 namespace loris {
 
-// The supply smoke ventilation calculation window. For now it is the frame
-// only: its title, number, own "&Файл" menu and lifecycle inside the main
-// window; its wizard, report and project commands come as they are built, and
-// until then the project commands stay disabled.
+class ReportViewer;
+class SupplyPageStart;
+class SupplyPageWidget;
+
 class TMDIChildInflowSmkVent : public TaskWindow {
   Q_OBJECT
  public:
   explicit TMDIChildInflowSmkVent(QWidget* parent = nullptr);
+  ~TMDIChildInflowSmkVent() override;
 
   static QString TitleFor(int variant_id);
   QList<MenuEntry> OwnMenus() const override;
+  void SetRecentProjectsMenu(QMenu* menu) override;
+
+  SupplyWizard& Wizard() { return wizard_; }
+  const SupplyWizard& Wizard() const { return wizard_; }
+  SupplyPageWidget* PageOf(SupplyPage page) const;
+
+  // Loads a project file without asking for it (files named on the command
+  // line or chosen in the main window). A file that cannot be read is
+  // reported in a box; false then.
+  bool LoadProjectFile(const QString& file_name);
+  // Saves to the file given; a refusal is reported in a box; false then.
+  bool SaveProjectFile(const QString& file_name);
+
+  // ---- the commands
+  void bbNextClick();           // "Далее" / "Расчет"
+  void bbPrevClick();           // "Назад"
+  void LoadProject();           // "&Загрузить проект": open dialog, then load
+  bool SaveProject() override;  // "Сохранить": the last file, else as below
+  bool SaveProjectAs();      // "Сохранить проект &как...": save dialog, then save
+  void bbSaveToFileClick();  // "Отчет в файл"
+  void SetInputPanelCollapsed(bool collapsed);  // "Свернуть" / "Развернуть"
+
+  // ---- the controls
+  QWidget* PanelIn = nullptr;  // the pages and their buttons, 417 pixels wide
+  QStackedWidget* PageControlSmk = nullptr;
+  SupplyPageStart* tshStart = nullptr;
+  QPushButton* bbHidePanIn = nullptr;  // "Свернуть"
+  QPushButton* bbPrev = nullptr;
+  QPushButton* bbNext = nullptr;
+
+  ReportViewer* JvRichEditOut = nullptr;
+  QPushButton* bbShowPanIn = nullptr;  // "Развернуть"
+  QPushButton* bbSaveToFile = nullptr;
+
+  QAction* ActionOpenFile = nullptr;  // "&Загрузить проект"
+  QAction* ActionSave = nullptr;      // "Сохранить", Ctrl+S
+  QAction* ActionSaveFile = nullptr;  // "Сохранить проект &как..."
+
+ protected:
+  QString ProjectNameForQuestion() const override;
 
  private:
+  QWidget* CreateInputPanel();
+  QWidget* CreateReportPane();
+  void CreateMenu();
+  void AddPage(SupplyPageWidget* page);
+  // Everything the window shows from core.
+  void ShowState();
+  void ShowReport();
+  void InputChanged();
+
+  SupplyWizard wizard_;
+  std::vector<SupplyPageWidget*> pages_;
   QMenu* menu_file_ = nullptr;
 };
 
