@@ -62,9 +62,16 @@ void ReportViewer::resizeEvent(QResizeEvent* event) {
 }
 
 void ReportViewer::ShowFrom(const QString& text) {
-  const QTextCursor found = document()->find(text);
-  if (found.isNull()) return;
-  const QRect line = cursorRect(QTextCursor(found.block()));
+  // The heading is a paragraph of its own: the first whose whole text it is.
+  QTextBlock found;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    if (block.text().trimmed() == text) {
+      found = block;
+      break;
+    }
+  }
+  if (!found.isValid()) return;
+  const QRect line = cursorRect(QTextCursor(found));
   verticalScrollBar()->setValue(verticalScrollBar()->value() + line.top());
 }
 

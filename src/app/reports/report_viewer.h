@@ -32,7 +32,8 @@ class ReportViewer : public QTextEdit {
   bool IsStale() const { return stale_; }
   QLabel* StaleBanner() const { return banner_; }
 
-  // Scrolls so that the first line holding `text` stands at the top.
+  // Scrolls so that the first paragraph that reads `text` (a heading)
+  // stands at the top.
   void ShowFrom(const QString& text);
 
  protected:

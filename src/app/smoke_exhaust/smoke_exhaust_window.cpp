@@ -272,7 +272,7 @@ void TMDIChildSmkCalk::InputChanged() {
   SetModified(true);
   // The report stays as it is until "Далее" or "Расчет", but no longer
   // belongs to what the pages hold.
-  if (!Report->RtfBytes().isEmpty()) Report->SetStale(true);
+  if (report_shows_inputs_) Report->SetStale(true);
   ShowState();
 }
 
@@ -285,6 +285,7 @@ void TMDIChildSmkCalk::bNextClick() {
   const bool calculating = wizard_.Page() == kSmokePageCount;
   const std::optional<Message> message = wizard_.Next();
   ShowReport();
+  report_shows_inputs_ = true;
   // After "Расчет" the engineer looks for the results, not the inputs.
   if (calculating && wizard_.ComputedValues().Calculation) {
     Report->ShowFrom(ToQt(kCalculatedValuesHeading));
@@ -339,7 +340,7 @@ bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
   SetProjectFileName(file_name);
   SetModified(false);
   // The report shown belongs to the project shown before.
-  Report->SetStale(!Report->RtfBytes().isEmpty());
+  Report->SetStale(report_shows_inputs_);
   ShowStatusText(
       this, QStringLiteral("Проект загружен из файла %1").arg(QDir::toNativeSeparators(file_name)));
   // The project is loaded all the same; the user learns which values of the

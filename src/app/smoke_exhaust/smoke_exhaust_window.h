@@ -104,6 +104,9 @@ class TMDIChildSmkCalk : public TaskWindow {
   SmokePage* PageOf(SmokePageView view) const;
 
   SmokeWizard wizard_;
+  // The report shows the inputs of some "Далее" (not only its heading): it
+  // goes out of date when they change.
+  bool report_shows_inputs_ = false;
   TFormFireLoad* fire_load_dialog_ = nullptr;
   QMenu* menu_file_ = nullptr;
 };

@@ -228,15 +228,21 @@ void TMDIChildInflowSmkVent::InputChanged() {
   SetModified(true);
   // The report stays until "Далее" or "Расчет" but no longer belongs to
   // what the pages hold.
-  if (!JvRichEditOut->RtfBytes().isEmpty()) JvRichEditOut->SetStale(true);
+  if (report_shows_inputs_) JvRichEditOut->SetStale(true);
   ShowState();
 }
 
 // ------------------------------------------------------------ wizard
 
 void TMDIChildInflowSmkVent::bbNextClick() {
+  const bool calculating = IsLastSupplyPage(wizard_.Page());
   const std::optional<Message> message = wizard_.Next();
-  if (!message) ShowReport();
+  if (!message) {
+    ShowReport();
+    report_shows_inputs_ = true;
+    // After "Расчет" the engineer looks for the results, not the inputs.
+    if (calculating) JvRichEditOut->ShowFrom(ToQt(kSupplyCalculationHeading));
+  }
   ShowState();
   if (message) ShowMessageBox(this, *message);
 }
@@ -281,7 +287,7 @@ bool TMDIChildInflowSmkVent::LoadProjectFile(const QString& file_name) {
   SetProjectFileName(file_name);
   SetModified(false);
   // The report shown belongs to the project shown before.
-  JvRichEditOut->SetStale(!JvRichEditOut->RtfBytes().isEmpty());
+  JvRichEditOut->SetStale(report_shows_inputs_);
   ShowStatusText(
       this, QStringLiteral("Проект загружен из файла %1").arg(QDir::toNativeSeparators(file_name)));
   if (const std::optional<Message>& warning = wizard_.LoadWarning()) {

@@ -84,6 +84,9 @@ class TMDIChildInflowSmkVent : public TaskWindow {
   void InputChanged();
 
   SupplyWizard wizard_;
+  // The report shows the inputs of some "Далее" (not only its heading): it
+  // goes out of date when they change.
+  bool report_shows_inputs_ = false;
   std::vector<SupplyPageWidget*> pages_;
   QMenu* menu_file_ = nullptr;
 };

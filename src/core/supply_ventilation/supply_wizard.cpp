@@ -143,7 +143,7 @@ std::optional<Message> SupplyWizard::Next() {
     }
     if (IsLastSupplyPage(page_)) {
       RTFAddRaw(doc, "\\par ");
-      RTFAddSection(doc, "РАСЧЕТ");
+      RTFAddSection(doc, kSupplyCalculationHeading);
       if (std::optional<Message> failure = Calculate(p, doc, results, separator_)) return failure;
     }
   }

@@ -28,6 +28,10 @@
 
 namespace loris {
 
+// The heading over the calculation, where the window shows the report from
+// after "Расчет".
+inline constexpr std::string_view kSupplyCalculationHeading = "РАСЧЕТ";
+
 // The radio pairs of the condition flags.
 enum class SupplyFlag {
   kSWJoinWall,

@@ -732,6 +732,11 @@ void SmokeExhaustWindowTest::reportExportOffersTheProjectName() {
   Watchdog watchdog;
   auto window = NewWindow();
   QVERIFY(window);
+  // A report with nothing but its heading belongs to no inputs.
+  Retype(window->tshRoom->EditProjectName, QStringLiteral("Корпус"));
+  QVERIFY(!window->Report->IsStale());
+  NextPages(*window, 1);
+  Click(window->bBack);
   Retype(window->tshRoom->EditProjectName, QStringLiteral("Корпус В"));
   // The report shown was built before the name was typed.
   QVERIFY(window->Report->IsStale());

@@ -7,7 +7,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "supply_ventilation/supply_pages_airlock.h"
 #include "supply_window_driver.h"
@@ -94,6 +98,15 @@ void SupplyVentilationWindowTest::walkToCalculationShowsCoreReport() {
   QVERIFY(window->Wizard().Results().index() != 0);
   QCOMPARE(window->JvRichEditOut->RtfBytes(), CoreReport(window->Wizard()));
   QVERIFY(!window->JvRichEditOut->IsStale());
+  // The viewer opens on the calculation, not on the inputs above it.
+  QTextBlock heading = window->JvRichEditOut->document()->begin();
+  while (heading.isValid() && heading.text().trimmed() != QStringLiteral("РАСЧЕТ")) {
+    heading = heading.next();
+  }
+  QVERIFY(heading.isValid());
+  QVERIFY(qAbs(window->JvRichEditOut->cursorRect(QTextCursor(heading)).top()) < 40 ||
+          window->JvRichEditOut->verticalScrollBar()->value() ==
+              window->JvRichEditOut->verticalScrollBar()->maximum());
 }
 
 void SupplyVentilationWindowTest::failedNextKeepsPageAndReport() {
