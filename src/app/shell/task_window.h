@@ -4,6 +4,7 @@
 // own top-level menu entries, merged into the main menu while it is active.
 #include <QList>
 #include <QWidget>
+#include <string_view>
 
 class QAction;
 class QMenu;
@@ -19,6 +20,18 @@ struct MenuEntry {
   int group_index = 0;
 };
 
+// What the open and save dialogs of one kind of project file show.
+struct ProjectFileDialogs {
+  QString open_title;
+  QString save_title;
+  QString filter;  // "Description (*.ext)"
+  QString suffix;  // "ext", added to a name typed without one
+
+  // From the texts of core: "Description (*.ext) |*.ext" and ".ext".
+  static ProjectFileDialogs From(std::string_view open_title, std::string_view save_title,
+                                 std::string_view filter, std::string_view extension);
+};
+
 class TaskWindow : public QWidget {
   Q_OBJECT
  public:
@@ -31,7 +44,14 @@ class TaskWindow : public QWidget {
   int VariantId() const { return variant_id_; }
   void SetVariantId(int id) { variant_id_ = id; }
 
-  virtual QList<MenuEntry> OwnMenus() const { return {}; }
+  // The window's own "&Файл" menu, when it has one (CreateProjectFileMenu).
+  virtual QList<MenuEntry> OwnMenus() const;
+
+  // The commands of that menu: "&Загрузить проект" (Ctrl+O), "Сохранить"
+  // (Ctrl+S), "Сохранить проект &как...".
+  QAction* ActionOpenFile = nullptr;
+  QAction* ActionSave = nullptr;
+  QAction* ActionSaveFile = nullptr;
 
   // ---- the habits every window with a project shares
   // The title the main window gives; the project file's name and the
@@ -52,11 +72,15 @@ class TaskWindow : public QWidget {
   // project): asks whether to save it, naming the project. True when the
   // command may go on: nothing unsaved, saved now, or not wanted.
   bool MaybeSaveChanges(const QString& project_name);
-  // Saves the project ("Сохранить"); false when nothing was saved.
+  // "&Загрузить проект": the open dialog, then the load.
+  virtual void LoadProject() {}
+  // "Сохранить": the last file, else as "Сохранить проект &как...";
+  // false when nothing was saved.
   virtual bool SaveProject() { return true; }
+  virtual bool SaveProjectAs() { return false; }
   // The main window's list of recent projects, for the window's own file
   // menu.
-  virtual void SetRecentProjectsMenu(QMenu* /*menu*/) {}
+  virtual void SetRecentProjectsMenu(QMenu* menu);
 
  signals:
   // A project file was loaded or saved: the main window lists it among the
@@ -68,6 +92,19 @@ class TaskWindow : public QWidget {
   // The project name the unsaved-changes question names.
   virtual QString ProjectNameForQuestion() const { return QString(); }
 
+  // Creates the "&Файл" menu with its three commands.
+  void CreateProjectFileMenu();
+  // The file chosen in the open dialog (the last file preselected); empty
+  // when the user cancels.
+  QString AskFileToOpen(const ProjectFileDialogs& dialogs);
+  // The file chosen in the save dialog, in the last file's folder with
+  // `suggested` offered; empty when the user cancels.
+  QString AskFileToSave(const ProjectFileDialogs& dialogs, const QString& suggested);
+  // After a load or a save of `file_name`: the title, no unsaved work, and
+  // the status bar says so.
+  void ProjectFileLoaded(const QString& file_name);
+  void ProjectFileSaved(const QString& file_name);
+
  private:
   void UpdateTitle();
 
@@ -75,6 +112,7 @@ class TaskWindow : public QWidget {
   int variant_id_ = -1;
   QString base_title_;
   QString file_name_;
+  QMenu* file_menu_ = nullptr;
 };
 
 // «Сохранить изменения в проекте?», with the project's name and file on the

@@ -48,16 +48,6 @@ constexpr int kInputPanelWidth = 417;       // pixels
 constexpr int kCollapseButtonWidth = 25;    // pixels
 const QColor kReportColour(255, 251, 240);  // cream
 
-// "Description (*.ext) |*.ext" as the file dialogs list it: the description.
-QString NameFilterOf(std::string_view filter) {
-  const std::string_view description = filter.substr(0, filter.find('|'));
-  return ToQt(description).trimmed();
-}
-
-QString DefaultSuffixOf(std::string_view extension) {
-  return ToQt(extension.substr(extension.find_first_not_of('.')));
-}
-
 std::string CreatedNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -88,7 +78,7 @@ TMDIChildSmkCalk::TMDIChildSmkCalk(QWidget* parent)
   layout->setSpacing(4);
   layout->addWidget(CreateInputPanel());
   layout->addWidget(CreateReportPane(), 1);
-  CreateMenu();
+  CreateProjectFileMenu();
 
   ShowProject();
   ShowState();
@@ -100,13 +90,6 @@ TMDIChildSmkCalk::~TMDIChildSmkCalk() = default;
 QString TMDIChildSmkCalk::TitleFor(int variant_id) {
   return QStringLiteral("Расчет системы вытяжной противодымной вентиляции - Вариант ") +
          QString::number(variant_id + 1);
-}
-
-QList<MenuEntry> TMDIChildSmkCalk::OwnMenus() const { return {{menu_file_->menuAction(), 0}}; }
-
-void TMDIChildSmkCalk::SetRecentProjectsMenu(QMenu* menu) {
-  menu_file_->addSeparator();
-  menu_file_->addMenu(menu);
 }
 
 QWidget* TMDIChildSmkCalk::CreateInputPanel() {
@@ -203,29 +186,6 @@ QWidget* TMDIChildSmkCalk::CreateReportPane() {
   return pane;
 }
 
-void TMDIChildSmkCalk::CreateMenu() {
-  menu_file_ = new QMenu(QStringLiteral("&Файл"), this);
-  menu_file_->setObjectName(QStringLiteral("MenuFile"));
-  ActionOpenFile = menu_file_->addAction(QStringLiteral("&Загрузить проект"));
-  ActionOpenFile->setObjectName(QStringLiteral("ActionOpenFile"));
-  ActionOpenFile->setShortcut(QKeySequence::Open);
-  ActionOpenFile->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(ActionOpenFile);
-  ActionSave = menu_file_->addAction(QStringLiteral("Сохранить"));
-  ActionSave->setObjectName(QStringLiteral("ActionSave"));
-  ActionSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  // Several calculation windows share the main window: the shortcut belongs
-  // to the one that has the focus.
-  ActionSave->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(ActionSave);
-  ActionSaveFile = menu_file_->addAction(QStringLiteral("Сохранить проект &как..."));
-  ActionSaveFile->setObjectName(QStringLiteral("ActionSaveFile"));
-
-  connect(ActionOpenFile, &QAction::triggered, this, &TMDIChildSmkCalk::LoadProject);
-  connect(ActionSave, &QAction::triggered, this, &TMDIChildSmkCalk::SaveProject);
-  connect(ActionSaveFile, &QAction::triggered, this, &TMDIChildSmkCalk::SaveProjectAs);
-}
-
 // ------------------------------------------------------------ what core says
 
 SmokePage* TMDIChildSmkCalk::PageOf(SmokePageView view) const {
@@ -315,17 +275,8 @@ void TMDIChildSmkCalk::bReportToFileClick() {
 void TMDIChildSmkCalk::LoadProject() {
   FinishTyping();
   if (!MaybeSaveChanges(ProjectNameForQuestion())) return;
-  QFileDialog dialog(this, ToQt(kSmkprjOpenTitle));
-  dialog.setObjectName(QStringLiteral("ProjectOpenDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  // The same dialog everywhere, also where the desktop offers none of its own.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(NameFilterOf(kSmkprjFilter));
-  dialog.setDefaultSuffix(DefaultSuffixOf(kSmkprjExtension));
-  if (!ProjectFileName().isEmpty()) dialog.selectFile(ProjectFileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  LoadProjectFile(dialog.selectedFiles().first());
+  const QString file = AskFileToOpen(FileDialogs());
+  if (!file.isEmpty()) LoadProjectFile(file);
 }
 
 bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
@@ -337,12 +288,9 @@ bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
   ShowProject();
   tshNetwork->ShowSections(0);
   ShowState();
-  SetProjectFileName(file_name);
-  SetModified(false);
+  ProjectFileLoaded(file_name);
   // The report shown belongs to the project shown before.
   Report->SetStale(report_shows_inputs_);
-  ShowStatusText(
-      this, QStringLiteral("Проект загружен из файла %1").arg(QDir::toNativeSeparators(file_name)));
   // The project is loaded all the same; the user learns which values of the
   // file were not taken as they stand.
   if (const std::optional<Message>& warning = wizard_.LoadWarning()) {
@@ -358,22 +306,11 @@ bool TMDIChildSmkCalk::SaveProject() {
 
 bool TMDIChildSmkCalk::SaveProjectAs() {
   FinishTyping();
-  QFileDialog dialog(this, ToQt(kSmkprjSaveTitle));
-  dialog.setObjectName(QStringLiteral("ProjectSaveDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(NameFilterOf(kSmkprjFilter));
-  dialog.setDefaultSuffix(DefaultSuffixOf(kSmkprjExtension));
-  if (!ProjectFileName().isEmpty()) {
-    dialog.setDirectory(QFileInfo(ProjectFileName()).absolutePath());
-  }
-  if (const std::optional<std::string> suggested =
-          SuggestedSmkprjFileName(wizard_.Project().Edits.ProjectName)) {
-    dialog.selectFile(ToQt(*suggested));
-  }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  return SaveProjectFile(ToQt(WithSmkprjExtension(FromQt(dialog.selectedFiles().first()))));
+  const std::optional<std::string> suggested =
+      SuggestedSmkprjFileName(wizard_.Project().Edits.ProjectName);
+  const QString file = AskFileToSave(FileDialogs(), suggested ? ToQt(*suggested) : QString());
+  if (file.isEmpty()) return false;
+  return SaveProjectFile(ToQt(WithSmkprjExtension(FromQt(file))));
 }
 
 bool TMDIChildSmkCalk::SaveProjectFile(const QString& file_name) {
@@ -383,12 +320,14 @@ bool TMDIChildSmkCalk::SaveProjectFile(const QString& file_name) {
     ShowMessageBox(this, *message);
     return false;
   }
-  SetProjectFileName(file_name);
-  SetModified(false);
+  ProjectFileSaved(file_name);
   ShowState();
-  ShowStatusText(
-      this, QStringLiteral("Проект сохранен в файл %1").arg(QDir::toNativeSeparators(file_name)));
   return true;
+}
+
+ProjectFileDialogs TMDIChildSmkCalk::FileDialogs() {
+  return ProjectFileDialogs::From(kSmkprjOpenTitle, kSmkprjSaveTitle, kSmkprjFilter,
+                                  kSmkprjExtension);
 }
 
 QString TMDIChildSmkCalk::ProjectNameForQuestion() const {

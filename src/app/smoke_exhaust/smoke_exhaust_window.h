@@ -38,8 +38,6 @@ class TMDIChildSmkCalk : public TaskWindow {
   ~TMDIChildSmkCalk() override;
 
   static QString TitleFor(int variant_id);
-  QList<MenuEntry> OwnMenus() const override;
-  void SetRecentProjectsMenu(QMenu* menu) override;
 
   SmokeWizard& Wizard() { return wizard_; }
   const SmokeWizard& Wizard() const { return wizard_; }
@@ -53,9 +51,9 @@ class TMDIChildSmkCalk : public TaskWindow {
   // ---- the commands
   void bNextClick();            // "Далее" / "Расчет"
   void bBackClick();            // "Назад"
-  void LoadProject();           // "&Загрузить проект": open dialog, then load
+  void LoadProject() override;  // "&Загрузить проект": open dialog, then load
   bool SaveProject() override;  // "Сохранить": the last file, else as below
-  bool SaveProjectAs();  // "Сохранить проект &как...": save dialog, then save
+  bool SaveProjectAs() override;  // "Сохранить проект &как...": save dialog, then save
   void bReportToFileClick();                    // "Отчет в файл"
   void SetInputPanelCollapsed(bool collapsed);  // "Свернуть" / "Развернуть"
 
@@ -77,10 +75,6 @@ class TMDIChildSmkCalk : public TaskWindow {
   QPushButton* bReportToFile = nullptr;
   QPushButton* bFanSelect = nullptr;  // "Подбор вентилятора"
 
-  QAction* ActionOpenFile = nullptr;  // "&Загрузить проект"
-  QAction* ActionSave = nullptr;      // "Сохранить", Ctrl+S
-  QAction* ActionSaveFile = nullptr;  // "Сохранить проект &как..."
-
   TFormFireLoad* FireLoadDialog() const { return fire_load_dialog_; }
 
  protected:
@@ -94,7 +88,7 @@ class TMDIChildSmkCalk : public TaskWindow {
  private:
   QWidget* CreateInputPanel();
   QWidget* CreateReportPane();
-  void CreateMenu();
+  static ProjectFileDialogs FileDialogs();
   // Everything the window shows from core.
   void ShowProject();
   void ShowState();
@@ -108,7 +102,6 @@ class TMDIChildSmkCalk : public TaskWindow {
   // goes out of date when they change.
   bool report_shows_inputs_ = false;
   TFormFireLoad* fire_load_dialog_ = nullptr;
-  QMenu* menu_file_ = nullptr;
 };
 
 }  // namespace loris

@@ -37,15 +37,6 @@ constexpr int kInputPanelWidth = 417;       // pixels
 constexpr int kCollapseButtonWidth = 25;    // pixels
 const QColor kReportColour(255, 251, 240);  // cream
 
-// "Description (*.ext) |*.ext" as the file dialogs list it: the description.
-QString NameFilterOf(std::string_view filter) {
-  return ToQt(filter.substr(0, filter.find('|'))).trimmed();
-}
-
-QString DefaultSuffixOf(std::string_view extension) {
-  return ToQt(extension.substr(extension.find_first_not_of('.')));
-}
-
 std::string CreatedNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -72,7 +63,7 @@ TMDIChildInflowSmkVent::TMDIChildInflowSmkVent(QWidget* parent)
   layout->setSpacing(4);
   layout->addWidget(CreateInputPanel());
   layout->addWidget(CreateReportPane(), 1);
-  CreateMenu();
+  CreateProjectFileMenu();
   ShowState();
   ShowReport();
 }
@@ -82,15 +73,6 @@ TMDIChildInflowSmkVent::~TMDIChildInflowSmkVent() = default;
 QString TMDIChildInflowSmkVent::TitleFor(int variant_id) {
   return QStringLiteral("Расчет системы приточной противодымной вентиляции - Вариант ") +
          QString::number(variant_id + 1);
-}
-
-QList<MenuEntry> TMDIChildInflowSmkVent::OwnMenus() const {
-  return {{menu_file_->menuAction(), 0}};
-}
-
-void TMDIChildInflowSmkVent::SetRecentProjectsMenu(QMenu* menu) {
-  menu_file_->addSeparator();
-  menu_file_->addMenu(menu);
 }
 
 void TMDIChildInflowSmkVent::AddPage(SupplyPageWidget* page) {
@@ -179,29 +161,6 @@ QWidget* TMDIChildInflowSmkVent::CreateReportPane() {
   return pane;
 }
 
-void TMDIChildInflowSmkVent::CreateMenu() {
-  menu_file_ = new QMenu(QStringLiteral("&Файл"), this);
-  menu_file_->setObjectName(QStringLiteral("MenuFile"));
-  ActionOpenFile = menu_file_->addAction(QStringLiteral("&Загрузить проект"));
-  ActionOpenFile->setObjectName(QStringLiteral("ActionOpenFile"));
-  ActionOpenFile->setShortcut(QKeySequence::Open);
-  ActionOpenFile->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(ActionOpenFile);
-  ActionSave = menu_file_->addAction(QStringLiteral("Сохранить"));
-  ActionSave->setObjectName(QStringLiteral("ActionSave"));
-  ActionSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  // Several calculation windows share the main window: the shortcut belongs
-  // to the one that has the focus.
-  ActionSave->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(ActionSave);
-  ActionSaveFile = menu_file_->addAction(QStringLiteral("Сохранить проект &как..."));
-  ActionSaveFile->setObjectName(QStringLiteral("ActionSaveFile"));
-
-  connect(ActionOpenFile, &QAction::triggered, this, &TMDIChildInflowSmkVent::LoadProject);
-  connect(ActionSave, &QAction::triggered, this, &TMDIChildInflowSmkVent::SaveProject);
-  connect(ActionSaveFile, &QAction::triggered, this, &TMDIChildInflowSmkVent::SaveProjectAs);
-}
-
 // ------------------------------------------------------------ what core says
 
 SupplyPageWidget* TMDIChildInflowSmkVent::PageOf(SupplyPage page) const {
@@ -265,17 +224,8 @@ void TMDIChildInflowSmkVent::bbSaveToFileClick() {
 
 void TMDIChildInflowSmkVent::LoadProject() {
   if (!MaybeSaveChanges(ProjectNameForQuestion())) return;
-  QFileDialog dialog(this, ToQt(kIsrprjOpenTitle));
-  dialog.setObjectName(QStringLiteral("ProjectOpenDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  // The same dialog everywhere, also where the desktop offers none of its own.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(NameFilterOf(kIsrprjFilter));
-  dialog.setDefaultSuffix(DefaultSuffixOf(kIsrprjExtension));
-  if (!ProjectFileName().isEmpty()) dialog.selectFile(ProjectFileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  LoadProjectFile(dialog.selectedFiles().first());
+  const QString file = AskFileToOpen(FileDialogs());
+  if (!file.isEmpty()) LoadProjectFile(file);
 }
 
 bool TMDIChildInflowSmkVent::LoadProjectFile(const QString& file_name) {
@@ -284,12 +234,9 @@ bool TMDIChildInflowSmkVent::LoadProjectFile(const QString& file_name) {
     return false;
   }
   ShowState();
-  SetProjectFileName(file_name);
-  SetModified(false);
+  ProjectFileLoaded(file_name);
   // The report shown belongs to the project shown before.
   JvRichEditOut->SetStale(report_shows_inputs_);
-  ShowStatusText(
-      this, QStringLiteral("Проект загружен из файла %1").arg(QDir::toNativeSeparators(file_name)));
   if (const std::optional<Message>& warning = wizard_.LoadWarning()) {
     ShowMessageBox(this, *warning);
   }
@@ -302,22 +249,11 @@ bool TMDIChildInflowSmkVent::SaveProject() {
 }
 
 bool TMDIChildInflowSmkVent::SaveProjectAs() {
-  QFileDialog dialog(this, ToQt(kIsrprjSaveTitle));
-  dialog.setObjectName(QStringLiteral("ProjectSaveDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilter(NameFilterOf(kIsrprjFilter));
-  dialog.setDefaultSuffix(DefaultSuffixOf(kIsrprjExtension));
-  if (!ProjectFileName().isEmpty()) {
-    dialog.setDirectory(QFileInfo(ProjectFileName()).absolutePath());
-  }
-  if (const std::optional<std::string> suggested =
-          SuggestedIsrprjFileName(wizard_.Project().ProjectName)) {
-    dialog.selectFile(ToQt(*suggested));
-  }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  return SaveProjectFile(ToQt(WithIsrprjExtension(FromQt(dialog.selectedFiles().first()))));
+  const std::optional<std::string> suggested =
+      SuggestedIsrprjFileName(wizard_.Project().ProjectName);
+  const QString file = AskFileToSave(FileDialogs(), suggested ? ToQt(*suggested) : QString());
+  if (file.isEmpty()) return false;
+  return SaveProjectFile(ToQt(WithIsrprjExtension(FromQt(file))));
 }
 
 bool TMDIChildInflowSmkVent::SaveProjectFile(const QString& file_name) {
@@ -326,12 +262,14 @@ bool TMDIChildInflowSmkVent::SaveProjectFile(const QString& file_name) {
     ShowMessageBox(this, *message);
     return false;
   }
-  SetProjectFileName(file_name);
-  SetModified(false);
+  ProjectFileSaved(file_name);
   ShowState();
-  ShowStatusText(
-      this, QStringLiteral("Проект сохранен в файл %1").arg(QDir::toNativeSeparators(file_name)));
   return true;
+}
+
+ProjectFileDialogs TMDIChildInflowSmkVent::FileDialogs() {
+  return ProjectFileDialogs::From(kIsrprjOpenTitle, kIsrprjSaveTitle, kIsrprjFilter,
+                                  kIsrprjExtension);
 }
 
 QString TMDIChildInflowSmkVent::ProjectNameForQuestion() const {

@@ -31,8 +31,6 @@ class TMDIChildInflowSmkVent : public TaskWindow {
   ~TMDIChildInflowSmkVent() override;
 
   static QString TitleFor(int variant_id);
-  QList<MenuEntry> OwnMenus() const override;
-  void SetRecentProjectsMenu(QMenu* menu) override;
 
   SupplyWizard& Wizard() { return wizard_; }
   const SupplyWizard& Wizard() const { return wizard_; }
@@ -48,10 +46,10 @@ class TMDIChildInflowSmkVent : public TaskWindow {
   // ---- the commands
   void bbNextClick();           // "Далее" / "Расчет"
   void bbPrevClick();           // "Назад"
-  void LoadProject();           // "&Загрузить проект": open dialog, then load
+  void LoadProject() override;  // "&Загрузить проект": open dialog, then load
   bool SaveProject() override;  // "Сохранить": the last file, else as below
-  bool SaveProjectAs();      // "Сохранить проект &как...": save dialog, then save
-  void bbSaveToFileClick();  // "Отчет в файл"
+  bool SaveProjectAs() override;  // "Сохранить проект &как...": save dialog, then save
+  void bbSaveToFileClick();       // "Отчет в файл"
   void SetInputPanelCollapsed(bool collapsed);  // "Свернуть" / "Развернуть"
 
   // ---- the controls
@@ -66,17 +64,13 @@ class TMDIChildInflowSmkVent : public TaskWindow {
   QPushButton* bbShowPanIn = nullptr;  // "Развернуть"
   QPushButton* bbSaveToFile = nullptr;
 
-  QAction* ActionOpenFile = nullptr;  // "&Загрузить проект"
-  QAction* ActionSave = nullptr;      // "Сохранить", Ctrl+S
-  QAction* ActionSaveFile = nullptr;  // "Сохранить проект &как..."
-
  protected:
   QString ProjectNameForQuestion() const override;
 
  private:
   QWidget* CreateInputPanel();
   QWidget* CreateReportPane();
-  void CreateMenu();
+  static ProjectFileDialogs FileDialogs();
   void AddPage(SupplyPageWidget* page);
   // Everything the window shows from core.
   void ShowState();
@@ -88,7 +82,6 @@ class TMDIChildInflowSmkVent : public TaskWindow {
   // goes out of date when they change.
   bool report_shows_inputs_ = false;
   std::vector<SupplyPageWidget*> pages_;
-  QMenu* menu_file_ = nullptr;
 };
 
 }  // namespace loris
