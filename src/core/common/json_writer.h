@@ -13,6 +13,7 @@
 // value inside an object, none inside an array); a misuse throws
 // std::logic_error.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,11 @@ std::string JsonQuote(std::string_view utf8);
 // The shortest round-trip text of a double, as JSON writes it ("null" for NaN
 // and the infinities).
 std::string JsonNumber(double value);
+
+// The head every "report" JSON document starts with: "kind", "variant",
+// "message" (null or the text) and "page" (null or the 1-based page where the
+// wizard stopped). The object is left open for the rest.
+void BeginReportJson(JsonWriter& json, std::string_view kind, int variant,
+                     const std::optional<std::string>& message, std::optional<int> stopped_page);
 
 }  // namespace loris

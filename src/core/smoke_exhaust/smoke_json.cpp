@@ -189,23 +189,8 @@ std::string SmokeReportJson(const SmokeWizard& wizard, const std::optional<Messa
                             std::optional<int> stopped_page) {
   const SmokeProject& p = wizard.Project();
   JsonWriter json;
-  json.BeginObject();
-  json.Key("kind");
-  json.String("smoke_exhaust");
-  json.Key("variant");
-  json.Integer(static_cast<int>(p.CalcVariant));
-  json.Key("message");
-  if (message) {
-    json.String(message->text);
-  } else {
-    json.Null();
-  }
-  json.Key("page");
-  if (stopped_page) {
-    json.Integer(*stopped_page);
-  } else {
-    json.Null();
-  }
+  BeginReportJson(json, "smoke_exhaust", static_cast<int>(p.CalcVariant),
+                  message ? std::optional<std::string>(message->text) : std::nullopt, stopped_page);
   WriteInputs(json, p);
   WriteResults(json, p, wizard.ComputedValues());
   WriteSections(json, p.Sections, wizard.ComputedValues().Calculation);

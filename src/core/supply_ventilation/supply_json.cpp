@@ -79,23 +79,8 @@ std::string SupplyReportJson(const SupplyWizard& wizard, const std::optional<Mes
                              std::optional<int> stopped_page) {
   const SupplyProject& p = wizard.Project();
   JsonWriter json;
-  json.BeginObject();
-  json.Key("kind");
-  json.String("supply_ventilation");
-  json.Key("variant");
-  json.Integer(static_cast<int>(p.Variant));
-  json.Key("message");
-  if (message) {
-    json.String(message->text);
-  } else {
-    json.Null();
-  }
-  json.Key("page");
-  if (stopped_page) {
-    json.Integer(*stopped_page);
-  } else {
-    json.Null();
-  }
+  BeginReportJson(json, "supply_ventilation", static_cast<int>(p.Variant),
+                  message ? std::optional<std::string>(message->text) : std::nullopt, stopped_page);
   json.Key("inputs");
   json.BeginObject();
   json.Key("ProjectName");
