@@ -14,10 +14,10 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <ctime>
 #include <optional>
 #include <string>
 
+#include "common/project_file_name.h"
 #include "reports/report_export.h"
 #include "reports/report_viewer.h"
 #include "shell/message_box.h"
@@ -47,13 +47,6 @@ QString WithMnemonic(std::string_view caption) { return QStringLiteral("&") + To
 constexpr int kInputPanelWidth = 417;       // pixels
 constexpr int kCollapseButtonWidth = 25;    // pixels
 const QColor kReportColour(255, 251, 240);  // cream
-
-std::string CreatedNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return SmkprjCreatedStamp(local);
-}
 
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -316,7 +309,7 @@ bool TMDIChildSmkCalk::SaveProjectAs() {
 bool TMDIChildSmkCalk::SaveProjectFile(const QString& file_name) {
   FinishTyping();
   if (const std::optional<Message> message =
-          wizard_.SaveProjectFile(FromQt(file_name), CreatedNow())) {
+          wizard_.SaveProjectFile(FromQt(file_name), ProjectCreatedNow())) {
     ShowMessageBox(this, *message);
     return false;
   }

@@ -12,10 +12,10 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <ctime>
 #include <optional>
 #include <string>
 
+#include "common/project_file_name.h"
 #include "reports/report_export.h"
 #include "reports/report_viewer.h"
 #include "shell/message_box.h"
@@ -36,14 +36,6 @@ namespace {
 constexpr int kInputPanelWidth = 417;       // pixels
 constexpr int kCollapseButtonWidth = 25;    // pixels
 const QColor kReportColour(255, 251, 240);  // cream
-
-std::string CreatedNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  // Both project files stamp their creation alike.
-  return SmkprjCreatedStamp(local);
-}
 
 QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
@@ -258,7 +250,7 @@ bool TMDIChildInflowSmkVent::SaveProjectAs() {
 
 bool TMDIChildInflowSmkVent::SaveProjectFile(const QString& file_name) {
   if (const std::optional<Message> message =
-          wizard_.SaveProjectFile(FromQt(file_name), CreatedNow())) {
+          wizard_.SaveProjectFile(FromQt(file_name), ProjectCreatedNow())) {
     ShowMessageBox(this, *message);
     return false;
   }

@@ -35,4 +35,11 @@ std::string ProjectCreatedStamp(const std::tm& t) {
   return text;
 }
 
+std::string ProjectCreatedNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return ProjectCreatedStamp(local);
+}
+
 }  // namespace loris

@@ -20,5 +20,7 @@ std::optional<std::string> SuggestedProjectFileName(std::string_view project_nam
 // The date and time of a project file header, in the Russian short date and
 // long time: "12.12.2024 9:05:07".
 std::string ProjectCreatedStamp(const std::tm& local_time);
+// The same for the local time now, as a save writes it.
+std::string ProjectCreatedNow();
 
 }  // namespace loris
