@@ -4,10 +4,17 @@
 // own top-level menu entries, merged into the main menu while it is active.
 #include <QList>
 #include <QWidget>
+#include <optional>
 #include <string_view>
+
+#include "common/message.h"
 
 class QAction;
 class QMenu;
+
+namespace loris {
+class ReportViewer;
+}
 
 namespace loris {
 
@@ -76,8 +83,10 @@ class TaskWindow : public QWidget {
   virtual void LoadProject() {}
   // "Сохранить": the last file, else as "Сохранить проект &как...";
   // false when nothing was saved.
-  virtual bool SaveProject() { return true; }
+  bool SaveProject();
   virtual bool SaveProjectAs() { return false; }
+  // Saves to the file given; a refusal is reported in a box; false then.
+  virtual bool SaveProjectFile(const QString& /*file_name*/) { return false; }
   // The main window's list of recent projects, for the window's own file
   // menu.
   virtual void SetRecentProjectsMenu(QMenu* menu);
@@ -101,9 +110,18 @@ class TaskWindow : public QWidget {
   // `suggested` offered; empty when the user cancels.
   QString AskFileToSave(const ProjectFileDialogs& dialogs, const QString& suggested);
   // After a load or a save of `file_name`: the title, no unsaved work, and
-  // the status bar says so.
-  void ProjectFileLoaded(const QString& file_name);
+  // the status bar says so. After a load the report shown (of the project
+  // before) is out of date, and a warning of the load is shown in a box.
+  void ProjectFileLoaded(const QString& file_name, const std::optional<Message>& warning);
   void ProjectFileSaved(const QString& file_name);
+
+  // The window's report viewer, which the habits below mark.
+  void SetReportViewer(ReportViewer* viewer) { report_viewer_ = viewer; }
+  // A report of the inputs is shown now ("Далее" or "Расчет" passed).
+  void ReportOfInputsShown() { report_shows_inputs_ = true; }
+  // An input changed: unsaved work, and the report shown no longer belongs
+  // to what the pages hold (it stays until "Далее" or "Расчет").
+  void InputsChanged();
 
  private:
   void UpdateTitle();
@@ -113,6 +131,9 @@ class TaskWindow : public QWidget {
   QString base_title_;
   QString file_name_;
   QMenu* file_menu_ = nullptr;
+  ReportViewer* report_viewer_ = nullptr;
+  // A report with nothing but its heading belongs to no inputs.
+  bool report_shows_inputs_ = false;
 };
 
 // «Сохранить изменения в проекте?», with the project's name and file on the

@@ -151,6 +151,7 @@ QWidget* TMDIChildSmkCalk::CreateReportPane() {
   auto* pane = new QWidget(this);
   pane->setObjectName(QStringLiteral("PanelReport"));
   Report = new ReportViewer(pane);
+  SetReportViewer(Report);
   Report->setObjectName(QStringLiteral("Report"));
   Report->SetBackgroundColour(kReportColour);
 
@@ -222,10 +223,7 @@ void TMDIChildSmkCalk::ShowReport() {
 }
 
 void TMDIChildSmkCalk::InputChanged() {
-  SetModified(true);
-  // The report stays as it is until "Далее" or "Расчет", but no longer
-  // belongs to what the pages hold.
-  if (report_shows_inputs_) Report->SetStale(true);
+  InputsChanged();
   ShowState();
 }
 
@@ -238,7 +236,7 @@ void TMDIChildSmkCalk::bNextClick() {
   const bool calculating = wizard_.Page() == kSmokePageCount;
   const std::optional<Message> message = wizard_.Next();
   ShowReport();
-  report_shows_inputs_ = true;
+  ReportOfInputsShown();
   // After "Расчет" the engineer looks for the results, not the inputs.
   if (calculating && wizard_.ComputedValues().Calculation) {
     Report->ShowFrom(ToQt(kCalculatedValuesHeading));
@@ -281,20 +279,8 @@ bool TMDIChildSmkCalk::LoadProjectFile(const QString& file_name) {
   ShowProject();
   tshNetwork->ShowSections(0);
   ShowState();
-  ProjectFileLoaded(file_name);
-  // The report shown belongs to the project shown before.
-  Report->SetStale(report_shows_inputs_);
-  // The project is loaded all the same; the user learns which values of the
-  // file were not taken as they stand.
-  if (const std::optional<Message>& warning = wizard_.LoadWarning()) {
-    ShowMessageBox(this, *warning);
-  }
+  ProjectFileLoaded(file_name, wizard_.LoadWarning());
   return true;
-}
-
-bool TMDIChildSmkCalk::SaveProject() {
-  if (ProjectFileName().isEmpty()) return SaveProjectAs();
-  return SaveProjectFile(ProjectFileName());
 }
 
 bool TMDIChildSmkCalk::SaveProjectAs() {

@@ -46,13 +46,12 @@ class TMDIChildSmkCalk : public TaskWindow {
   // line). A file that cannot be read is reported in a box; false then.
   bool LoadProjectFile(const QString& file_name);
   // Saves to the file given; a refusal is reported in a box; false then.
-  bool SaveProjectFile(const QString& file_name);
+  bool SaveProjectFile(const QString& file_name) override;
 
   // ---- the commands
   void bNextClick();            // "Далее" / "Расчет"
   void bBackClick();            // "Назад"
   void LoadProject() override;  // "&Загрузить проект": open dialog, then load
-  bool SaveProject() override;  // "Сохранить": the last file, else as below
   bool SaveProjectAs() override;  // "Сохранить проект &как...": save dialog, then save
   void bReportToFileClick();                    // "Отчет в файл"
   void SetInputPanelCollapsed(bool collapsed);  // "Свернуть" / "Развернуть"
@@ -98,9 +97,6 @@ class TMDIChildSmkCalk : public TaskWindow {
   SmokePage* PageOf(SmokePageView view) const;
 
   SmokeWizard wizard_;
-  // The report shows the inputs of some "Далее" (not only its heading): it
-  // goes out of date when they change.
-  bool report_shows_inputs_ = false;
   TFormFireLoad* fire_load_dialog_ = nullptr;
 };
 

@@ -129,6 +129,7 @@ QWidget* TMDIChildInflowSmkVent::CreateReportPane() {
   auto* pane = new QWidget(this);
   pane->setObjectName(QStringLiteral("PanelOut"));
   JvRichEditOut = new ReportViewer(pane);
+  SetReportViewer(JvRichEditOut);
   JvRichEditOut->setObjectName(QStringLiteral("JvRichEditOut"));
   JvRichEditOut->SetBackgroundColour(kReportColour);
 
@@ -176,10 +177,7 @@ void TMDIChildInflowSmkVent::ShowReport() {
 }
 
 void TMDIChildInflowSmkVent::InputChanged() {
-  SetModified(true);
-  // The report stays until "Далее" or "Расчет" but no longer belongs to
-  // what the pages hold.
-  if (report_shows_inputs_) JvRichEditOut->SetStale(true);
+  InputsChanged();
   ShowState();
 }
 
@@ -190,7 +188,7 @@ void TMDIChildInflowSmkVent::bbNextClick() {
   const std::optional<Message> message = wizard_.Next();
   if (!message) {
     ShowReport();
-    report_shows_inputs_ = true;
+    ReportOfInputsShown();
     // After "Расчет" the engineer looks for the results, not the inputs.
     if (calculating) JvRichEditOut->ShowFrom(ToQt(kSupplyCalculationHeading));
   }
@@ -226,18 +224,8 @@ bool TMDIChildInflowSmkVent::LoadProjectFile(const QString& file_name) {
     return false;
   }
   ShowState();
-  ProjectFileLoaded(file_name);
-  // The report shown belongs to the project shown before.
-  JvRichEditOut->SetStale(report_shows_inputs_);
-  if (const std::optional<Message>& warning = wizard_.LoadWarning()) {
-    ShowMessageBox(this, *warning);
-  }
+  ProjectFileLoaded(file_name, wizard_.LoadWarning());
   return true;
-}
-
-bool TMDIChildInflowSmkVent::SaveProject() {
-  if (ProjectFileName().isEmpty()) return SaveProjectAs();
-  return SaveProjectFile(ProjectFileName());
 }
 
 bool TMDIChildInflowSmkVent::SaveProjectAs() {

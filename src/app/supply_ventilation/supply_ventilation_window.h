@@ -41,13 +41,12 @@ class TMDIChildInflowSmkVent : public TaskWindow {
   // reported in a box; false then.
   bool LoadProjectFile(const QString& file_name);
   // Saves to the file given; a refusal is reported in a box; false then.
-  bool SaveProjectFile(const QString& file_name);
+  bool SaveProjectFile(const QString& file_name) override;
 
   // ---- the commands
   void bbNextClick();           // "Далее" / "Расчет"
   void bbPrevClick();           // "Назад"
   void LoadProject() override;  // "&Загрузить проект": open dialog, then load
-  bool SaveProject() override;  // "Сохранить": the last file, else as below
   bool SaveProjectAs() override;  // "Сохранить проект &как...": save dialog, then save
   void bbSaveToFileClick();       // "Отчет в файл"
   void SetInputPanelCollapsed(bool collapsed);  // "Свернуть" / "Развернуть"
@@ -78,9 +77,6 @@ class TMDIChildInflowSmkVent : public TaskWindow {
   void InputChanged();
 
   SupplyWizard wizard_;
-  // The report shows the inputs of some "Далее" (not only its heading): it
-  // goes out of date when they change.
-  bool report_shows_inputs_ = false;
   std::vector<SupplyPageWidget*> pages_;
 };
 
