@@ -22,6 +22,7 @@
 #include "fan_selection/selection_windows.h"
 #include "fan_series/fan_series_window.h"
 #include "shell/message_box.h"
+#include "shell/program_settings.h"
 #include "shell/qt_text.h"
 #include "shell/start_menu.h"
 #include "smoke_exhaust/shared_dialogs.h"
@@ -116,11 +117,6 @@ void TFormMain::CreateActions() {
 namespace {
 constexpr int kRecentProjectCount = 8;
 const QString kRecentKey = QStringLiteral("RecentProjects");
-
-QSettings ProgramSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("loris-smoke"),
-                   QStringLiteral("loris-smoke"));
-}
 }  // namespace
 
 void TFormMain::CreateMenus() {
