@@ -118,7 +118,8 @@ THelpWindow::THelpWindow(std::unique_ptr<ChmArchive> archive, QWidget* parent)
   connect(browser_, &QTextBrowser::backwardAvailable, ActionBack, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, ActionForward, &QAction::setEnabled);
   connect(browser_, &QTextBrowser::anchorClicked, this, &THelpWindow::FollowLink);
-  connect(browser_, &QTextBrowser::sourceChanged, this, &THelpWindow::SelectInContents);
+  connect(browser_, &QTextBrowser::sourceChanged, this,
+          [this](const QUrl& url) { SelectInContents(url.path()); });
   connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
     const QString path = item->data(0, kPathRole).toString();
     if (!path.isEmpty() && path != CurrentPage()) ShowPage(path);
@@ -214,8 +215,7 @@ void THelpWindow::FollowLink(const QUrl& url) {
   browser_->setSource(page, QTextDocument::HtmlResource);
 }
 
-void THelpWindow::SelectInContents() {
-  const QString page = CurrentPage();
+void THelpWindow::SelectInContents(const QString& page) {
   for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
     if ((*it)->data(0, kPathRole).toString() == page) {
       const QSignalBlocker quiet(contents_);

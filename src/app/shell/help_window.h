@@ -52,7 +52,7 @@ class THelpWindow : public QMainWindow {
  private:
   void FillContents();
   void FollowLink(const QUrl& url);
-  void SelectInContents();
+  void SelectInContents(const QString& page);
 
   std::unique_ptr<ChmArchive> archive_;
   QTreeWidget* contents_ = nullptr;

@@ -278,6 +278,36 @@ int CollectEntry(chmFile*, chmUnitInfo* unit, void* context) {
   return CHM_ENUMERATOR_CONTINUE;
 }
 
+std::uint32_t Dword(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) {
+    value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  }
+  return value;
+}
+
+// chmlib trusts the window size of the LZX control data: with one its
+// decompressor cannot take it dereferences a null state on the first
+// compressed read. The control data is stored uncompressed and is checked
+// here before anything compressed is read.
+bool CompressionIsReadable(chmFile* file) {
+  chmUnitInfo unit{};
+  if (chm_resolve_object(file, "::DataSpace/Storage/MSCompressed/ControlData", &unit) !=
+      CHM_RESOLVE_SUCCESS) {
+    return true;  // nothing compressed to read
+  }
+  if (unit.length < 24 || unit.length > 4096) return false;
+  std::string bytes(static_cast<std::size_t>(unit.length), '\0');
+  if (chm_retrieve_object(file, &unit, reinterpret_cast<unsigned char*>(bytes.data()), 0,
+                          unit.length) != static_cast<LONGINT64>(unit.length)) {
+    return false;
+  }
+  if (bytes.compare(4, 4, "LZXC") != 0) return false;
+  std::uint64_t window = Dword(bytes, 16);
+  if (Dword(bytes, 8) == 2) window *= 0x8000;
+  return window >= (1u << 15) && window <= (1u << 21) && (window & (window - 1)) == 0;
+}
+
 int PercentValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   c = Lower(c);
@@ -317,6 +347,10 @@ ChmOpenResult ChmArchive::Open(const std::filesystem::path& path) {
   }
   chmFile* file = chm_open(path.c_str());
   if (file == nullptr) return {nullptr, Damaged(path)};
+  if (!CompressionIsReadable(file)) {
+    chm_close(file);
+    return {nullptr, Damaged(path)};
+  }
   std::unique_ptr<ChmArchive> archive(new ChmArchive(path, file));
   archive->ReadSystemFile();
 
