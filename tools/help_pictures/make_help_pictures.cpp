@@ -8,6 +8,7 @@
 // the selection). The names are the ones the pages link to.
 #include <QDir>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -45,6 +46,29 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double w
   p.fillPath(head, colour);
 }
 
+// Writes a label in which "_{…}" marks a subscript: "H_{sm} — дымовой слой".
+void Label(QPainter& p, QPointF at, const QString& text, int pixels = 15) {
+  const QFont normal = LabelFont(pixels);
+  const QFont small = LabelFont(pixels * 3 / 4);
+  p.setPen(kInk);
+  double x = at.x();
+  qsizetype pos = 0;
+  while (pos < text.size()) {
+    const qsizetype sub = text.indexOf(QStringLiteral("_{"), pos);
+    const QString plain = text.mid(pos, sub < 0 ? -1 : sub - pos);
+    p.setFont(normal);
+    p.drawText(QPointF(x, at.y()), plain);
+    x += QFontMetricsF(normal).horizontalAdvance(plain);
+    if (sub < 0) break;
+    const qsizetype end = text.indexOf(QLatin1Char('}'), sub);
+    const QString lowered = text.mid(sub + 2, end - sub - 2);
+    p.setFont(small);
+    p.drawText(QPointF(x, at.y() + pixels / 4.0), lowered);
+    x += QFontMetricsF(small).horizontalAdvance(lowered);
+    pos = end + 1;
+  }
+}
+
 // A vertical dimension line from y1 to y2 at x, labelled on its right.
 void Dimension(QPainter& p, double x, double y1, double y2, const QString& label) {
   p.setPen(QPen(kInk, 1));
@@ -52,9 +76,7 @@ void Dimension(QPainter& p, double x, double y1, double y2, const QString& label
   p.drawLine(QPointF(x - 6, y2), QPointF(x + 6, y2));
   Arrow(p, QPointF(x, (y1 + y2) / 2), QPointF(x, y1 + 1), kInk, 1);
   Arrow(p, QPointF(x, (y1 + y2) / 2), QPointF(x, y2 - 1), kInk, 1);
-  p.setFont(LabelFont(15));
-  p.setPen(kInk);
-  p.drawText(QPointF(x + 10, (y1 + y2) / 2 + 5), label);
+  Label(p, QPointF(x + 10, (y1 + y2) / 2 + 5), label);
 }
 
 QImage Canvas(int width, int height) {
@@ -64,7 +86,7 @@ QImage Canvas(int width, int height) {
 }
 
 QImage SmokeLayer() {
-  QImage image = Canvas(640, 360);
+  QImage image = Canvas(720, 360);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF room(60, 40, 460, 280);
@@ -92,37 +114,18 @@ QImage SmokeLayer() {
   Arrow(p, QPointF(8, 290), QPointF(90, 290), kAir, 2.5);
   p.setPen(QPen(kInk, 1, Qt::DashLine));
   p.drawLine(QPointF(room.left(), layer_bottom), QPointF(room.right(), layer_bottom));
-  Dimension(p, 545, room.top(), layer_bottom, QStringLiteral("H  — дымовой слой"));
-  p.setFont(LabelFont(11));
-  p.drawText(QPointF(566, 101), QStringLiteral("sm"));
-  Dimension(p, 545, layer_bottom, room.bottom(), QStringLiteral("H    — без дыма"));
-  p.setFont(LabelFont(11));
-  p.drawText(QPointF(566, 241), QStringLiteral("НЗ"));
-  p.setFont(LabelFont(15));
-  p.setPen(kInk);
-  p.drawText(QPointF(80, 75), QStringLiteral("T  — средняя температура слоя"));
-  p.setFont(LabelFont(11));
-  p.drawText(QPointF(89, 80), QStringLiteral("sm"));
-  p.setFont(LabelFont(15));
-  p.drawText(QPointF(335, 240), QStringLiteral("конвективная колонка, G , T"));
-  p.setFont(LabelFont(11));
-  p.drawText(QPointF(522, 245), QStringLiteral("k"));
-  p.drawText(QPointF(541, 245), QStringLiteral("k"));
-  p.setFont(LabelFont(15));
-  p.drawText(QPointF(232, 345), QStringLiteral("очаг пожара, Q"));
-  p.setFont(LabelFont(11));
-  p.drawText(QPointF(340, 350), QStringLiteral("f"));
-  p.setFont(LabelFont(15));
-  p.drawText(QPointF(470, 28), QStringLiteral("удаление дыма, G"));
-  p.setFont(LabelFont(11));
-  p.drawText(QPointF(590, 33), QStringLiteral("ПГ"));
-  p.setFont(LabelFont(15));
-  p.drawText(QPointF(6, 280), QStringLiteral("приток"));
+  Dimension(p, 545, room.top(), layer_bottom, QStringLiteral("H_{sm} — дымовой слой"));
+  Dimension(p, 545, layer_bottom, room.bottom(), QStringLiteral("H_{НЗ} — зона без дыма"));
+  Label(p, QPointF(80, 75), QStringLiteral("T_{sm} — средняя температура слоя"));
+  Label(p, QPointF(335, 240), QStringLiteral("колонка: G_{k}, T_{k}"));
+  Label(p, QPointF(232, 345), QStringLiteral("очаг пожара, Q_{f}"));
+  Label(p, QPointF(470, 28), QStringLiteral("удаление дыма, G_{ПГ}"));
+  Label(p, QPointF(6, 280), QStringLiteral("приток"));
   return image;
 }
 
 QImage ExhaustNetwork() {
-  QImage image = Canvas(640, 440);
+  QImage image = Canvas(700, 440);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const int storeys = 4;
@@ -163,10 +166,7 @@ QImage ExhaustNetwork() {
   }
   Arrow(p, QPointF(shaft_x + shaft_w / 2, ground - 60), QPointF(shaft_x + shaft_w / 2, top - 20),
         kFire, 2.5);
-  p.setPen(kInk);
-  p.drawText(QPointF(400, ground - 150), QStringLiteral("подсосы, G"));
-  p.setFont(LabelFont(10));
-  p.drawText(QPointF(472, ground - 145), QStringLiteral("ф"));
+  Label(p, QPointF(380, ground - 150), QStringLiteral("подсосы, G_{ф}"), 14);
   // The roof fan at the ejection level.
   p.setBrush(QColor(0x6a, 0x7f, 0x96));
   p.setPen(QPen(kInk, 2));
@@ -174,15 +174,8 @@ QImage ExhaustNetwork() {
   p.setBrush(Qt::NoBrush);
   Arrow(p, QPointF(shaft_x + shaft_w / 2, top - 92), QPointF(shaft_x + shaft_w / 2, top - 130 + 20),
         kInk, 2);
-  p.setFont(LabelFont(14));
-  p.drawText(QPointF(shaft_x + 70, top - 72), QStringLiteral("вентилятор: L    , P"));
-  p.setFont(LabelFont(10));
-  p.drawText(QPointF(shaft_x + 184, top - 67), QStringLiteral("вент"));
-  p.drawText(QPointF(shaft_x + 228, top - 67), QStringLiteral("вент"));
-  p.setFont(LabelFont(14));
-  p.drawText(QPointF(shaft_x + 70, top - 52), QStringLiteral("уровень выброса h"));
-  p.setFont(LabelFont(10));
-  p.drawText(QPointF(shaft_x + 196, top - 47), QStringLiteral("выбр"));
+  Label(p, QPointF(shaft_x + 70, top - 72), QStringLiteral("вентилятор: L_{вент}, P_{вент}"), 14);
+  Label(p, QPointF(shaft_x + 70, top - 50), QStringLiteral("уровень выброса h_{выбр}"), 14);
   p.setFont(LabelFont(14));
   p.drawText(QPointF(470, ground - storey_height * 2.5), QStringLiteral("шахта"));
   p.setPen(QPen(kInk, 3));
@@ -217,10 +210,12 @@ QImage WorkingPoint() {
     }
     return path;
   };
+  p.setClipRect(plot);
   p.setPen(QPen(kAir, 2.5));
   p.drawPath(curve([&](double q) { return 640 - 240.0 * std::pow(q / q_work, 2.0); }, 0, 19500));
   p.setPen(QPen(kInk, 2, Qt::DashLine));
   p.drawPath(curve([&](double q) { return k * q * q; }, 0, 17800));
+  p.setClipping(false);
   p.setPen(QPen(kInk, 2));
   p.drawRect(plot);
   p.setBrush(kFire);
@@ -243,7 +238,7 @@ QImage WorkingPoint() {
   p.drawText(QRectF(-150, -10, 300, 20), Qt::AlignHCenter, QStringLiteral("Давление, Па"));
   p.restore();
   p.drawText(at(1000, 690), QStringLiteral("характеристика вентилятора"));
-  p.drawText(at(14500, 690), QStringLiteral("сеть P = k·Q²"));
+  p.drawText(at(16200, 560), QStringLiteral("сеть P = k·Q²"));
   p.drawText(at(12400, 430), QStringLiteral("рабочая точка"));
   p.drawText(at(q_work * (1 - d) + 200, 60), QStringLiteral("±d %"));
   return image;

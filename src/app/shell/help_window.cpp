@@ -86,7 +86,7 @@ THelpWindow::THelpWindow(std::unique_ptr<ChmArchive> archive, QWidget* parent)
   splitter->addWidget(contents_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({260, 740});
+  splitter->setSizes({300, 880});
   setCentralWidget(splitter);
 
   auto* bar = addToolBar(QStringLiteral("Навигация"));
@@ -129,7 +129,7 @@ THelpWindow::THelpWindow(std::unique_ptr<ChmArchive> archive, QWidget* parent)
     if (!path.isEmpty() && path != CurrentPage()) ShowPage(path);
   });
 
-  resize(1000, 700);
+  resize(1180, 720);
   SetArchive(std::move(archive));
 }
 
