@@ -10,6 +10,7 @@ LORIS_PACKAGES=(
   qt6-translations-l10n fonts-liberation xvfb xauth
   pxlib-dev
   poppler-utils clang-format
+  fp-utils libchm-dev # the help file: its compiler and the reader of the help window
 )
 
 loris_install_packages() {

@@ -21,6 +21,7 @@
 #include "fan_selection/fan_selection_window.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_series/fan_series_window.h"
+#include "shell/help_window.h"
 #include "shell/message_box.h"
 #include "shell/program_settings.h"
 #include "shell/qt_text.h"
@@ -106,12 +107,12 @@ void TFormMain::CreateActions() {
   connect(ActionDelSmkCalc, &QAction::triggered, this, &TFormMain::OpenSmokeExhaust);
   connect(ActionInflowSmkVent, &QAction::triggered, this, &TFormMain::OpenSupplyVentilation);
   connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
-  // The series description, the about box and the help viewer come with the
-  // description window and the help file; until then their entries are shown
-  // disabled rather than doing nothing.
+  connect(NHelp, &QAction::triggered, this, [this] { THelpWindow::ShowContents(this); });
+  // The series description and the about box come with the description
+  // window; until then their entries are shown disabled rather than doing
+  // nothing.
   NSmkFanDescr->setEnabled(false);
   NAbout->setEnabled(false);
-  NHelp->setEnabled(false);
 }
 
 namespace {
