@@ -40,6 +40,7 @@ class HelpDownloadTest : public QObject {
   void unreachableServerFails();
   void addressesOtherThanHttpAreRefused_data();
   void addressesOtherThanHttpAreRefused();
+  void redirectsFromHttps();
   void sendsTheProgramNameAsUserAgent();
   void goesThroughTheSystemProxy();
 };
@@ -156,6 +157,29 @@ void HelpDownloadTest::addressesOtherThanHttpAreRefused() {
   QVERIFY(!DownloadToStream(QUrl(url), got, TestLimits()));
   // Refused before anything started: the stream is as it was.
   QCOMPARE(got, kStale);
+}
+
+void HelpDownloadTest::redirectsFromHttps() {
+  const QSslConfiguration tls = test::TrustedTlsFor127001();
+  if (tls.localCertificate().isNull()) QSKIP("no openssl tool to make a certificate");
+  LocalHttpServer plain;
+  plain.Serve("/softhelp/file", 200, "plain");
+  LocalHttpServer secure(tls);
+  secure.Serve("/softhelp/file", 200, "secure");
+  secure.Serve("/to-https", CannedResponse{CannedResponse::Kind::kAnswer,
+                                           HttpResponse(302, "", "Location: /softhelp/file\r\n")});
+  secure.Serve(
+      "/to-http",
+      CannedResponse{
+          CannedResponse::Kind::kAnswer,
+          HttpResponse(302, "", "Location: " + plain.Url().toUtf8() + "/softhelp/file\r\n")});
+  QByteArray got;
+  QVERIFY(DownloadToStream(QUrl(secure.Url() + "/to-https"), got, TestLimits()));
+  QCOMPARE(got, QByteArray("secure"));
+  // Less safe: the plain server is never asked.
+  QVERIFY(!DownloadToStream(QUrl(secure.Url() + "/to-http"), got, TestLimits()));
+  QVERIFY(got.isEmpty());
+  QVERIFY(plain.RequestedPaths().isEmpty());
 }
 
 void HelpDownloadTest::sendsTheProgramNameAsUserAgent() {

@@ -1,9 +1,16 @@
 #include "local_http_server.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QMutexLocker>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace loris::test {
@@ -21,7 +28,7 @@ QByteArray HttpResponse(int status, const QByteArray& body, const QByteArray& ex
   return out;
 }
 
-LocalHttpServer::LocalHttpServer() {
+LocalHttpServer::LocalHttpServer(const QSslConfiguration& tls) : tls_(tls) {
   start();
   started_.acquire();
 }
@@ -31,7 +38,11 @@ LocalHttpServer::~LocalHttpServer() {
   wait();
 }
 
-QString LocalHttpServer::Url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+QString LocalHttpServer::Url() const {
+  return QStringLiteral("%1://127.0.0.1:%2")
+      .arg(tls_.localCertificate().isNull() ? "http" : "https")
+      .arg(port_);
+}
 
 void LocalHttpServer::Serve(const QByteArray& path, const CannedResponse& response) {
   QMutexLocker lock(&mutex_);
@@ -56,10 +67,14 @@ QByteArray LocalHttpServer::LastRequestHeader(const QByteArray& name) const {
 }
 
 void LocalHttpServer::run() {
-  QTcpServer server;
+  QSslServer tls_server;
+  QTcpServer plain_server;
+  QTcpServer& server = tls_.localCertificate().isNull() ? plain_server : tls_server;
+  tls_server.setSslConfiguration(tls_);
   server.listen(QHostAddress::LocalHost, 0);
   port_ = server.serverPort();
-  connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+  // A TLS connection is pending only once its handshake is done.
+  const auto take = [this, &server] {
     while (QTcpSocket* socket = server.nextPendingConnection()) {
       socket->setParent(&server);
       auto* request = new QByteArray;
@@ -71,7 +86,9 @@ void LocalHttpServer::run() {
       });
       connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
-  });
+  };
+  connect(&server, &QTcpServer::newConnection, &server, take);
+  connect(&server, &QTcpServer::pendingConnectionAvailable, &server, take);
   started_.release();
   exec();
 }
@@ -117,6 +134,35 @@ quint16 ClosedPort() {
   const quint16 port = probe.serverPort();
   probe.close();
   return port;
+}
+
+QSslConfiguration TrustedTlsFor127001() {
+  const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+  QTemporaryDir dir;
+  if (openssl.isEmpty() || !dir.isValid()) return {};
+  const QString key_path = dir.filePath(QStringLiteral("key.pem"));
+  const QString cert_path = dir.filePath(QStringLiteral("cert.pem"));
+  QProcess tool;
+  tool.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                       key_path, "-out", cert_path});
+  if (!tool.waitForFinished(60'000) || tool.exitCode() != 0) return {};
+  QFile key_file(key_path);
+  QFile cert_file(cert_path);
+  if (!key_file.open(QIODevice::ReadOnly) || !cert_file.open(QIODevice::ReadOnly)) return {};
+  const QSslCertificate certificate(cert_file.readAll());
+  const QSslKey key(key_file.readAll(), QSsl::Rsa);
+  if (certificate.isNull() || key.isNull()) return {};
+
+  QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+  trusted.addCaCertificate(certificate);
+  QSslConfiguration::setDefaultConfiguration(trusted);
+
+  QSslConfiguration server = QSslConfiguration::defaultConfiguration();
+  server.setLocalCertificate(certificate);
+  server.setPrivateKey(key);
+  server.setPeerVerifyMode(QSslSocket::VerifyNone);
+  return server;
 }
 
 }  // namespace loris::test

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QSemaphore>
+#include <QSslConfiguration>
 #include <QString>
 #include <QThread>
 
@@ -33,10 +34,11 @@ QByteArray HttpResponse(int status, const QByteArray& body, const QByteArray& ex
 class LocalHttpServer : public QThread {
   Q_OBJECT
  public:
-  LocalHttpServer();
+  // Plain HTTP; HTTPS with a configuration that holds a certificate and key.
+  explicit LocalHttpServer(const QSslConfiguration& tls = {});
   ~LocalHttpServer() override;
 
-  // "http://127.0.0.1:PORT"
+  // "http://127.0.0.1:PORT" (or https)
   QString Url() const;
   quint16 Port() const { return port_; }
 
@@ -61,9 +63,15 @@ class LocalHttpServer : public QThread {
   QList<QPair<QByteArray, QByteArray>> last_headers_;
   quint16 port_ = 0;
   QSemaphore started_;
+  QSslConfiguration tls_;
 };
 
 // A port on 127.0.0.1 on which nothing listens (it did a moment ago).
 quint16 ClosedPort();
+
+// A server configuration with a certificate for 127.0.0.1 made for the test
+// by the openssl tool, which this process then trusts; null when the tool is
+// missing.
+QSslConfiguration TrustedTlsFor127001();
 
 }  // namespace loris::test
