@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ struct CheckCase {
   std::optional<std::string> help_after;
   int local_version_after;
 };
+
+// Cases show by their name in test listings, not as raw bytes.
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpUpdateCheckTest : public HelpUpdateTest, public testing::WithParamInterface<CheckCase> {};
 
@@ -187,6 +191,8 @@ struct WriteFailureCase {
   bool server_copy_written;
   bool help_replaced;
 };
+
+void PrintTo(const WriteFailureCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpUpdateWriteFailureTest : public HelpUpdateTest,
                                    public testing::WithParamInterface<WriteFailureCase> {};
