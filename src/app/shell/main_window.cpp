@@ -16,12 +16,15 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "common/help_update.h"
 #include "common/start_menu_geometry.h"
 #include "common/task_numbering.h"
+#include "fan_selection/catalogue_location.h"
 #include "fan_selection/fan_selection_window.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_series/fan_series_window.h"
 #include "shell/help_window.h"
+#include "shell/help_update_check.h"
 #include "shell/message_box.h"
 #include "shell/program_settings.h"
 #include "shell/qt_text.h"
@@ -35,7 +38,9 @@
 namespace loris {
 
 TFormMain::TFormMain(QWidget* parent)
-    : QMainWindow(parent), start_menu_height_(kStartMenuNominalHeight) {
+    : QMainWindow(parent),
+      start_menu_height_(kStartMenuNominalHeight),
+      help_folder_(ProgramDataFolder()) {
   setObjectName(QStringLiteral("FormMain"));
   const QString title = QStringLiteral("ЛОРИС-Дым");
   // The caption as it stands; no display name, so that Qt appends nothing to
@@ -472,11 +477,30 @@ void TFormMain::showEvent(QShowEvent* event) {
 void TFormMain::FirstActivation() {
   if (!first_activation_pending_ || !isVisible()) return;
   first_activation_pending_ = false;
+  // The help update waits for the first windows to show, and for any message
+  // box of the projects to be answered: its downloads take no input.
   if (startup_projects_.isEmpty()) {
     ActionDelSmkCalc->trigger();
+    QTimer::singleShot(0, this, &TFormMain::UpdateHelpFile);
   } else {
     // Outside the activation handler: loading may show a message box.
-    QTimer::singleShot(0, this, &TFormMain::OpenStartupProjects);
+    QTimer::singleShot(0, this, [this] {
+      OpenStartupProjects();
+      UpdateHelpFile();
+    });
+  }
+}
+
+void TFormMain::UpdateHelpFile() {
+  const std::optional<HelpUpdateResult> result = RunHelpUpdateCheck(help_folder_);
+  if (!result) return;
+  // Silent unless something changed: a folder that cannot be written (a
+  // read-only installation) is said in the status bar, never in a box that
+  // would come up at every start.
+  if (result->installed()) {
+    ShowStatusText(this, ToQt(kHelpInstalledStatus));
+  } else if (result->error) {
+    ShowStatusText(this, QStringLiteral("Справка не обновлена: ") + ToQt(*result->error));
   }
 }
 

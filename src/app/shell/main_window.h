@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStringList>
+#include <filesystem>
 
 #include "shell/task_window.h"
 
@@ -77,6 +78,9 @@ class TFormMain : public QMainWindow {
   // A main window that opens no first window of its own: for a frame whose
   // windows are opened by its caller (the tests of the frame).
   void SkipFirstActivation() { first_activation_pending_ = false; }
+  // The folder whose help file the first activation brings up to date: the
+  // program's data folder unless set otherwise (by the tests).
+  void SetHelpFolder(const std::filesystem::path& folder) { help_folder_ = folder; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -92,6 +96,7 @@ class TFormMain : public QMainWindow {
   TMDIChildSmkCalk* OpenSmokeExhaust();
   void OpenStartupProjects();
   void FirstActivation();
+  void UpdateHelpFile();
   TMDIChildInflowSmkVent* OpenSupplyVentilation();
   TMDIChildSMK* OpenFanSelection();
   void OpenFanSeries();
@@ -118,6 +123,7 @@ class TFormMain : public QMainWindow {
   QList<QAction*> window_actions_;  // cascade, tile, next, previous
   QStringList startup_projects_;
   bool first_activation_pending_ = true;
+  std::filesystem::path help_folder_;
 };
 
 }  // namespace loris
