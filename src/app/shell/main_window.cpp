@@ -21,6 +21,8 @@
 #include "fan_selection/fan_selection_window.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_series/fan_series_window.h"
+#include "shell/about_box.h"
+#include "shell/description_window.h"
 #include "shell/message_box.h"
 #include "shell/program_settings.h"
 #include "shell/qt_text.h"
@@ -106,11 +108,10 @@ void TFormMain::CreateActions() {
   connect(ActionDelSmkCalc, &QAction::triggered, this, &TFormMain::OpenSmokeExhaust);
   connect(ActionInflowSmkVent, &QAction::triggered, this, &TFormMain::OpenSupplyVentilation);
   connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
-  // The series description, the about box and the help viewer come with the
-  // description window and the help file; until then their entries are shown
+  connect(NSmkFanDescr, &QAction::triggered, this, [this] { ShowFanSeriesDescription(this); });
+  connect(NAbout, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+  // The help viewer comes with the help file; until then its entry is shown
   // disabled rather than doing nothing.
-  NSmkFanDescr->setEnabled(false);
-  NAbout->setEnabled(false);
   NHelp->setEnabled(false);
 }
 
