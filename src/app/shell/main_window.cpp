@@ -25,6 +25,8 @@
 #include "fan_series/fan_series_window.h"
 #include "shell/help_window.h"
 #include "shell/help_update_check.h"
+#include "shell/about_box.h"
+#include "shell/description_window.h"
 #include "shell/message_box.h"
 #include "shell/program_settings.h"
 #include "shell/qt_text.h"
@@ -113,11 +115,8 @@ void TFormMain::CreateActions() {
   connect(ActionInflowSmkVent, &QAction::triggered, this, &TFormMain::OpenSupplyVentilation);
   connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
   connect(NHelp, &QAction::triggered, this, [this] { THelpWindow::ShowContents(this); });
-  // The series description and the about box come with the description
-  // window; until then their entries are shown disabled rather than doing
-  // nothing.
-  NSmkFanDescr->setEnabled(false);
-  NAbout->setEnabled(false);
+  connect(NSmkFanDescr, &QAction::triggered, this, [this] { ShowFanSeriesDescription(this); });
+  connect(NAbout, &QAction::triggered, this, [this] { ShowAboutBox(this); });
 }
 
 namespace {
