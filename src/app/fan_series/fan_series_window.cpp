@@ -193,8 +193,11 @@ TFormChildUtilitySMK::TFormChildUtilitySMK(QWidget* parent)
   connect(blink_, &QTimer::timeout, this,
           [this] { BlinkTick(QDateTime::currentSecsSinceEpoch()); });
 
-  connect(Open_ListView, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) ChooseSeries(row);
+  // Chosen by selecting an entry: the focus alone makes an entry current
+  // without selecting it, and chooses nothing.
+  connect(Open_ListView, &QListWidget::itemSelectionChanged, this, [this] {
+    const int row = Open_ListView->currentRow();
+    if (row >= 0 && Open_ListView->item(row)->isSelected()) ChooseSeries(row);
   });
   connect(StringGrid_vent, &QTableWidget::currentCellChanged, this,
           [this](int row, int, int previous, int) {

@@ -82,8 +82,10 @@ void TForm_YarlykChange::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Centred on the window that owns it.
   if (QWidget* owner = parentWidget()) {
-    const QPoint centre = owner->mapToGlobal(owner->rect().center());
-    move(centre - QPoint(width() / 2, height() / 2));
+    // By the client area, which stays put when the frame is added.
+    QRect area = geometry();
+    area.moveCenter(owner->mapToGlobal(owner->rect().center()));
+    setGeometry(area);
   }
 }
 
