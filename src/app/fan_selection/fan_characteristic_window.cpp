@@ -171,7 +171,7 @@ void TResult_FormSMK::SetCurve(const std::string& designation, const FanCurve& c
 
 void TResult_FormSMK::ShowCharacteristic() {
   Input_RT->setText(ToQt(FormatRoundedInteger(working_flow_)));
-  ShowPoint(WorkingPointAt(curve_, working_flow_));
+  ShowPoint(WorkingPointAt(curve_, working_flow_, curve_end_));
   showMaximized();
   raise();
   activateWindow();
@@ -192,8 +192,8 @@ void TResult_FormSMK::Move(int direction) {
   const PointMove move = direction < 0   ? PointMove::kLeft
                          : direction > 0 ? PointMove::kRight
                                          : PointMove::kFix;
-  const PointMoveResult result =
-      MoveWorkingPoint(curve_, FromQt(Input_RT->text()), FromQt(Input_INC_DEC->text()), move);
+  const PointMoveResult result = MoveWorkingPoint(curve_, FromQt(Input_RT->text()),
+                                                  FromQt(Input_INC_DEC->text()), move, curve_end_);
   if (result.message) {
     ShowMessageBox(this, *result.message);
     QLineEdit* field = result.focus == PointField::kStep ? Input_INC_DEC : Input_RT;

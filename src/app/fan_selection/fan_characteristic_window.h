@@ -4,6 +4,7 @@
 // along it by a step.
 #include <QWidget>
 
+#include "fan_selection/chosen_fan.h"
 #include "fan_selection/fan_curve.h"
 
 class QChart;
@@ -39,6 +40,7 @@ class TResult_FormSMK : public QWidget {
   QValueAxis* AxisX() const { return axis_x_; }
   QValueAxis* AxisY() const { return axis_y_; }
   QValueAxis* AxisPower() const { return axis_power_; }
+  ZoomChartView* View() const { return view_; }
 
   QLineEdit* Input_RT = nullptr;
   QLineEdit* Input_INC_DEC = nullptr;
@@ -47,12 +49,17 @@ class TResult_FormSMK : public QWidget {
   QPushButton* bFix = nullptr;
   QPushButton* bClose = nullptr;
 
+ protected:
+  // Whether a working point at the last flow of the characteristic is drawn.
+  void SetCurveEnd(CurveEnd end) { curve_end_ = end; }
+
  private:
   void ShowPoint(const std::optional<CurvePoint>& point);
   void Move(int direction);
 
   FanCurve curve_;
   double working_flow_ = 0;
+  CurveEnd curve_end_ = CurveEnd::kExcluded;
   QChart* chart_ = nullptr;
   ZoomChartView* view_ = nullptr;
   QValueAxis* axis_x_ = nullptr;

@@ -32,14 +32,17 @@ TForm_Foto::TForm_Foto(QWidget* parent) : QWidget(parent, Qt::Window) {
 bool TForm_Foto::HasPicture() const { return !Image1->pixmap().isNull(); }
 
 void TForm_Foto::ShowFor(const std::string& designation) {
-  setWindowTitle(ToQt(PhotoCaption(designation)));
+  ShowFile(PhotoCaption(designation), PhotoFileName(designation));
+}
+
+void TForm_Foto::ShowFile(const std::string& caption, const std::string& file_name) {
+  setWindowTitle(ToQt(caption));
   Image1->clear();
   resize(minimumSize().expandedTo(sizeHint()));
   if (!isVisible()) CentreOnScreen(this);
   show();
   raise();
   const std::filesystem::path folder = folder_.empty() ? ProgramDataFolder() : folder_;
-  const std::string file_name = PhotoFileName(designation);
   const PictureLoad load = LoadDataPicture(folder, file_name);
   if (load.picture.isNull()) {
     ShowMessageBox(this, {Severity::kWarning, MissingPhotoText(file_name)});

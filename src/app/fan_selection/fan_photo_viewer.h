@@ -18,6 +18,8 @@ class TForm_Foto : public QWidget {
   // a photograph that cannot be loaded is reported by name and the viewer
   // stays empty.
   void ShowFor(const std::string& designation);
+  // The same with the caption and the file given.
+  void ShowFile(const std::string& caption, const std::string& file_name);
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
   bool HasPicture() const;
 

@@ -11,12 +11,27 @@ namespace loris {
 // "../share/loris-smoke" next to the executable's "bin".
 std::filesystem::path ProgramDataFolder();
 
-// The folder of the catalogue: the environment variable LORISPODBOR when set
-// and not empty, else the program's data folder.
+// The user's own copy of the catalogue: "loris-smoke/lorispodbor.sqlite" in
+// $XDG_DATA_HOME, else in ~/.local/share. The series window writes label
+// positions into the catalogue; when the catalogue it was given cannot be
+// written (an installed program), the catalogue is first copied here and the
+// copy is the one that changes and is read from then on.
+std::filesystem::path UserCataloguePath();
+
+// The folder of the catalogue:
+//  * the environment variable LORISPODBOR when set and not empty, unless the
+//    catalogue there cannot be written and a user copy exists: then the
+//    copy's folder;
+//  * else the folder of the user copy when there is one;
+//  * else the program's data folder.
 std::filesystem::path CatalogueFolder();
 
 // CatalogueFolder() / "lorispodbor.sqlite".
 std::filesystem::path DefaultCataloguePath();
+
+// True when `path` and its folder can be written (SQLite writes its journal
+// beside the database) and the file's owner may write it.
+bool IsWritableCatalogue(const std::filesystem::path& path);
 
 // A file name made from catalogue data (a designation, a series name) is
 // refused when it could leave the folder it is looked up in: a path separator

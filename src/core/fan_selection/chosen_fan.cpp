@@ -73,14 +73,16 @@ std::string CharacteristicCaption(std::string_view designation) {
   return "ЛОРИС: Графики характеристик вентилятора дымоудаления:  " + std::string(designation);
 }
 
-std::optional<CurvePoint> WorkingPointAt(const FanCurve& curve, double q) {
-  const std::optional<double> p = CurveValueAt(curve.X, curve.P, curve.n, q);
+std::optional<CurvePoint> WorkingPointAt(const FanCurve& curve, double q, CurveEnd end) {
+  const std::optional<double> p = end == CurveEnd::kIncluded
+                                      ? CurveValueAtEnd(curve.X, curve.P, curve.n, q)
+                                      : CurveValueAt(curve.X, curve.P, curve.n, q);
   if (!p) return std::nullopt;
   return CurvePoint{q, static_cast<double>(RoundHalfEven(*p))};
 }
 
 PointMoveResult MoveWorkingPoint(const FanCurve& curve, std::string_view flow_text,
-                                 std::string_view step_text, PointMove move) {
+                                 std::string_view step_text, PointMove move, CurveEnd end) {
   PointMoveResult result;
   result.flow_text = std::string(flow_text);
   const std::string_view flow_trimmed = TrimBlanks(flow_text);
@@ -102,7 +104,7 @@ PointMoveResult MoveWorkingPoint(const FanCurve& curve, std::string_view flow_te
     q += move == PointMove::kRight ? *step : -*step;
     result.flow_text = FormatRoundedInteger(q);
   }
-  result.point = WorkingPointAt(curve, q);
+  result.point = WorkingPointAt(curve, q, end);
   return result;
 }
 

@@ -52,9 +52,15 @@ std::string CharacteristicCaption(std::string_view designation);
 // Points per interval when a characteristic is drawn on its own.
 inline constexpr int kCharacteristicSteps = 20;
 
+// Which evaluation finds the pressure at the working flow: the results'
+// characteristic leaves the last flow out (CurveValueAt), the series'
+// characteristic includes it (CurveValueAtEnd), so a point there is drawn.
+enum class CurveEnd { kExcluded, kIncluded };
+
 // The working point at flow q: (q, P(q) rounded) when q lies on the
-// characteristic (CurveValueAt has a value), else none.
-std::optional<CurvePoint> WorkingPointAt(const FanCurve& curve, double q);
+// characteristic, else none.
+std::optional<CurvePoint> WorkingPointAt(const FanCurve& curve, double q,
+                                         CurveEnd end = CurveEnd::kExcluded);
 
 enum class PointMove { kLeft, kRight, kFix };
 enum class PointField { kNone, kFlow, kStep };
@@ -69,6 +75,7 @@ struct PointMoveResult {
 // "<<", ">>" and "( | )" of the characteristic window: the flow field moved
 // by the step field (or taken as it is) and the point on the curve there.
 PointMoveResult MoveWorkingPoint(const FanCurve& curve, std::string_view flow_text,
-                                 std::string_view step_text, PointMove move);
+                                 std::string_view step_text, PointMove move,
+                                 CurveEnd end = CurveEnd::kExcluded);
 
 }  // namespace loris

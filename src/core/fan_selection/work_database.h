@@ -48,6 +48,9 @@ class SelectionWorkDatabase {
   // regard to case (ASCII and Cyrillic) as the table's index does.
   std::optional<CatalogueRow> Find(WorkTable table, std::string_view name) const;
 
+  // The connection, for the other work tables that share this database.
+  SqliteDatabase& Database() { return *db_; }
+
  private:
   std::unique_ptr<SqliteDatabase> db_;
   std::unique_ptr<SqliteStatement> insert_[2];  // goes before db_

@@ -1,0 +1,145 @@
+#include "fan_series/series_size_windows.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "fan_selection/catalogue.h"
+#include "fan_selection/fan_drawing_viewer.h"
+#include "fan_selection/selection_windows.h"
+#include "fan_selection/sqlite_database.h"
+#include "fan_selection/zoom_chart_view.h"
+#include "fan_series/series_view.h"
+#include "shell/message_box.h"
+#include "shell/qt_text.h"
+#include "smoke_exhaust/dialog_common.h"
+
+namespace loris {
+
+namespace {
+constexpr int kRowHeight = 20;  // pixels
+constexpr int kLabelWidth = 499;
+constexpr int kValueWidth = 184;
+
+QPointer<TForm_ResImage_UtilitySMK> g_size_sheet;
+QPointer<TResult_Form_UtilitySMK> g_characteristic;
+
+void FreeOnQuit() {
+  static bool connected = false;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (connected || app == nullptr) return;
+  connected = true;
+  QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+    delete g_size_sheet.data();
+    delete g_characteristic.data();
+  });
+}
+}  // namespace
+
+TResult_Form_UtilitySMK::TResult_Form_UtilitySMK(QWidget* parent) : TResult_FormSMK(parent) {
+  setObjectName(QStringLiteral("Result_Form_UtilitySMK"));
+  // A working point at the last flow of the characteristic stays drawn.
+  SetCurveEnd(CurveEnd::kIncluded);
+  View()->setToolTip(QStringLiteral(
+      "Для увелич. масштаба удерживая левую кн. мыши выделите прямоуг. область с левого верх. "
+      "угла, для уменьшения - с правого верхнего угла-в левый нижний"));
+}
+
+TForm_ResImage_UtilitySMK::TForm_ResImage_UtilitySMK(QWidget* parent) : TForm_ResImageSMK(parent) {
+  setObjectName(QStringLiteral("Form_ResImage_UtilitySMK"));
+  StringGrid1->setRowCount(kSeriesSheetRows);
+  StringGrid1->setFixedSize(kLabelWidth + kValueWidth + 2 * StringGrid1->frameWidth(),
+                            kSeriesSheetRows * kRowHeight + 2 * StringGrid1->frameWidth());
+  // A series has its photograph in the series window, not here.
+  bPhoto->hide();
+  // The buttons act on the series size, not on the selection's.
+  for (QPushButton* b : {bDrawing, bCharts, bPrint}) disconnect(b, nullptr, this, nullptr);
+  bPrint->setEnabled(true);
+  connect(bDrawing, &QPushButton::clicked, this, &TForm_ResImage_UtilitySMK::SeriesDrawingClick);
+  connect(bCharts, &QPushButton::clicked, this, &TForm_ResImage_UtilitySMK::SeriesChartsClick);
+  connect(bPrint, &QPushButton::clicked, this, &TForm_ResImage_UtilitySMK::SeriesPrintClick);
+}
+
+void TForm_ResImage_UtilitySMK::ShowSeriesSheet(const SeriesSizeSheet& sheet,
+                                                const std::vector<std::string>& cells,
+                                                bool total_pressure,
+                                                const std::filesystem::path& catalogue) {
+  sheet_ = sheet;
+  cells_ = cells;
+  total_pressure_ = total_pressure;
+  catalogue_ = catalogue;
+  GroupBox1->setTitle(ToQt(sheet_.caption));
+  StringGrid1->clearContents();
+  for (int r = 0; r < kSeriesSheetRows; ++r) {
+    const DataSheetRow& row = sheet_.rows[static_cast<std::size_t>(r)];
+    StringGrid1->setItem(r, 0, new QTableWidgetItem(ToQt(row.label)));
+    StringGrid1->setItem(r, 1, new QTableWidgetItem(ToQt(row.value)));
+  }
+  if (!isVisible()) {
+    adjustSize();
+    CentreOnScreen(this);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+bool TForm_ResImage_UtilitySMK::ReadSizeCurve(FanCurve& curve) {
+  CatalogueOpenResult opened = Catalogue::Open(catalogue_);
+  if (!opened.catalogue) {
+    ShowMessageBox(this, {Severity::kError, opened.error});
+    return false;
+  }
+  try {
+    const std::optional<CatalogueRow> row =
+        FindSeriesSize(*opened.catalogue, sheet_.fan.series, sheet_.fan.D, sheet_.fan.N);
+    // A size that left the catalogue in between: the curve shown stays.
+    if (!row) return false;
+    curve = ReadCurve(*row);
+  } catch (const SqliteError& e) {
+    ShowMessageBox(this, {Severity::kError, e.what()});
+    return false;
+  }
+  return true;
+}
+
+void TForm_ResImage_UtilitySMK::SeriesDrawingClick() {
+  SelectionWindows::Create();
+  SelectionWindows::Drawing()->ShowFor(sheet_.fan.designation);
+}
+
+void TForm_ResImage_UtilitySMK::SeriesChartsClick() {
+  TResult_Form_UtilitySMK* window = SeriesWindows::Characteristic();
+  FanCurve curve;
+  if (ReadSizeCurve(curve)) {
+    SetSeriesCurve(sheet_.fan, curve);
+    window->SetCurve(sheet_.fan.designation, sheet_.fan.curve, sheet_.fan.Q0);
+  }
+  window->ShowCharacteristic();
+}
+
+void TForm_ResImage_UtilitySMK::SeriesPrintClick() {
+  FanCurve curve;
+  if (!ReadSizeCurve(curve)) curve = sheet_.fan.curve;
+  emit SizeSheetPrintRequested(MakeSizeSheetData(cells_, total_pressure_, curve));
+}
+
+TForm_ResImage_UtilitySMK* SeriesWindows::SizeSheet() {
+  if (!g_size_sheet) {
+    g_size_sheet = new TForm_ResImage_UtilitySMK;
+    FreeOnQuit();
+  }
+  return g_size_sheet;
+}
+
+TResult_Form_UtilitySMK* SeriesWindows::Characteristic() {
+  if (!g_characteristic) {
+    g_characteristic = new TResult_Form_UtilitySMK;
+    FreeOnQuit();
+  }
+  return g_characteristic;
+}
+
+}  // namespace loris
