@@ -33,11 +33,13 @@ QSizeF SheetPixelSize(const PreparedPages& pages) {
 
 void PaintPreparedPage(QPainter* painter, const PreparedPages& pages, int index) {
   if (index < 0 || index >= pages.pages.size()) return;
-  QPaintDevice* device = painter->device();
+  const QPicture& page = pages.pages[index];
+  // Replaying a picture scales it by the device's resolution over the
+  // picture's own (the screen's), which need not be the 96 per inch the
+  // page was painted in.
   painter->save();
-  painter->scale(double(device->logicalDpiX()) / kSheetDpi,
-                 double(device->logicalDpiY()) / kSheetDpi);
-  painter->drawPicture(0, 0, pages.pages[index]);
+  painter->scale(double(page.logicalDpiX()) / kSheetDpi, double(page.logicalDpiY()) / kSheetDpi);
+  painter->drawPicture(0, 0, page);
   painter->restore();
 }
 
