@@ -2,9 +2,12 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
 
 #include "common/file_reader.h"
 #include "reports/file_output.h"
@@ -22,6 +25,32 @@ constexpr qint32 kMaxPages = 10000;
 QString NotPreparedPagesMessage(const QString& path) {
   return QStringLiteral("Файл \"%1\" не является файлом подготовленных страниц или поврежден.")
       .arg(path);
+}
+
+// The paper of a file: a known size id (or a custom size) of at most a few
+// metres, margins that leave some of it.
+bool SanePaper(qint32 size_id, QSizeF size_mm, QMarginsF margins_mm) {
+  constexpr double kLargestMillimetres = 10000;
+  if (size_id < 0 || size_id > QPageSize::LastPageSize) return false;
+  const double w = size_mm.width(), h = size_mm.height();
+  if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0 || w > kLargestMillimetres ||
+      h > kLargestMillimetres) {
+    return false;
+  }
+  for (double m : {margins_mm.left(), margins_mm.top(), margins_mm.right(), margins_mm.bottom()}) {
+    if (!std::isfinite(m) || m < 0) return false;
+  }
+  const double shorter = std::min(w, h);
+  return margins_mm.left() + margins_mm.right() < shorter &&
+         margins_mm.top() + margins_mm.bottom() < shorter;
+}
+
+// A picture whose head, checksum or version is wrong refuses to play; this
+// finds out on a tiny image, before the pages reach a preview or a printer.
+bool PicturePlays(const QPicture& picture) {
+  QImage probe(1, 1, QImage::Format_RGB32);
+  QPainter painter(&probe);
+  return QPicture(picture).play(&painter);
 }
 
 }  // namespace
@@ -127,7 +156,7 @@ bool LoadPreparedPages(const QString& path, PreparedPages* pages, QString* error
   QMarginsF margins_mm;
   in >> loaded.title >> size_id >> size_mm >> orientation >> margins_mm >> count;
   if (in.status() != QDataStream::Ok || version != kFormatVersion || count < 0 ||
-      count > kMaxPages || size_mm.width() <= 0 || size_mm.height() <= 0 ||
+      count > kMaxPages || !SanePaper(size_id, size_mm, margins_mm) ||
       (orientation != QPageLayout::Portrait && orientation != QPageLayout::Landscape)) {
     if (error) *error = NotPreparedPagesMessage(path);
     return false;
@@ -145,7 +174,15 @@ bool LoadPreparedPages(const QString& path, PreparedPages* pages, QString* error
       return false;
     }
     page.setData(data.constData(), uint(data.size()));
+    if (!PicturePlays(page)) {
+      if (error) *error = NotPreparedPagesMessage(path);
+      return false;
+    }
     loaded.pages << page;
+  }
+  if (!in.atEnd()) {
+    if (error) *error = NotPreparedPagesMessage(path);
+    return false;
   }
   *pages = loaded;
   return true;
