@@ -4,14 +4,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "shell/message_box.h"
@@ -36,28 +39,41 @@ PrintPreviewWindow::PrintPreviewWindow(const PreparedPages& pages, QWidget* pare
   Preview->setObjectName(QStringLiteral("Preview"));
   Tools = new QToolBar(this);
   Tools->setObjectName(QStringLiteral("PreviewTools"));
-  Tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  Tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-  auto action = [this](QStyle::StandardPixmap icon, const QString& text, const QString& tip,
-                       const char* name) {
-    QAction* a = Tools->addAction(style()->standardIcon(icon), text);
+  // Zoom and page buttons show their pictures (the print support's own when
+  // the desktop theme has none), the commands their names as well.
+  auto action = [this](const QIcon& icon, const QString& text, const QString& tip, const char* name,
+                       bool with_text) {
+    QAction* a = Tools->addAction(icon, text);
     a->setObjectName(QString::fromLatin1(name));
     a->setToolTip(tip);
+    if (with_text) {
+      if (auto* button = qobject_cast<QToolButton*>(Tools->widgetForAction(a))) {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+      }
+    }
     return a;
   };
-  ActionFitWidth = action(QStyle::SP_ToolBarHorizontalExtensionButton, QStringLiteral("По ширине"),
-                          QStringLiteral("Масштаб по ширине страницы"), "ActionFitWidth");
-  ActionFitPage = action(QStyle::SP_TitleBarNormalButton, QStringLiteral("Страница целиком"),
-                         QStringLiteral("Показать страницу целиком"), "ActionFitPage");
-  ActionZoomIn = action(QStyle::SP_ArrowUp, QStringLiteral("Крупнее"),
-                        QStringLiteral("Увеличить масштаб"), "ActionZoomIn");
-  ActionZoomOut = action(QStyle::SP_ArrowDown, QStringLiteral("Мельче"),
-                         QStringLiteral("Уменьшить масштаб"), "ActionZoomOut");
+  auto picture = [](const char* name) {
+    return QIcon::fromTheme(QString::fromLatin1(name),
+                            QIcon(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/"
+                                                 "images/%1-24.png")
+                                      .arg(QString::fromLatin1(name))));
+  };
+  ActionFitWidth = action(picture("zoom-fit-width"), QStringLiteral("По ширине"),
+                          QStringLiteral("Масштаб по ширине страницы"), "ActionFitWidth", false);
+  ActionFitPage = action(picture("zoom-fit-page"), QStringLiteral("Страница целиком"),
+                         QStringLiteral("Показать страницу целиком"), "ActionFitPage", false);
+  ActionZoomIn = action(picture("zoom-in"), QStringLiteral("Крупнее"),
+                        QStringLiteral("Увеличить масштаб"), "ActionZoomIn", false);
+  ActionZoomOut = action(picture("zoom-out"), QStringLiteral("Мельче"),
+                         QStringLiteral("Уменьшить масштаб"), "ActionZoomOut", false);
   Tools->addSeparator();
-  ActionFirst = action(QStyle::SP_MediaSkipBackward, QString(), QStringLiteral("Первая страница"),
-                       "ActionFirst");
-  ActionPrevious = action(QStyle::SP_MediaSeekBackward, QString(),
-                          QStringLiteral("Предыдущая страница"), "ActionPrevious");
+  ActionFirst = action(picture("go-first"), QStringLiteral("Первая"),
+                       QStringLiteral("Первая страница"), "ActionFirst", false);
+  ActionPrevious = action(picture("go-previous"), QStringLiteral("Предыдущая"),
+                          QStringLiteral("Предыдущая страница"), "ActionPrevious", false);
   PageNumber = new QSpinBox(this);
   PageNumber->setObjectName(QStringLiteral("PageNumber"));
   PageNumber->setToolTip(QStringLiteral("Номер страницы"));
@@ -66,24 +82,29 @@ PrintPreviewWindow::PrintPreviewWindow(const PreparedPages& pages, QWidget* pare
   PageTotal = new QLabel(this);
   PageTotal->setObjectName(QStringLiteral("PageTotal"));
   Tools->addWidget(PageTotal);
-  ActionNext = action(QStyle::SP_MediaSeekForward, QString(), QStringLiteral("Следующая страница"),
-                      "ActionNext");
-  ActionLast = action(QStyle::SP_MediaSkipForward, QString(), QStringLiteral("Последняя страница"),
-                      "ActionLast");
+  ActionNext = action(picture("go-next"), QStringLiteral("Следующая"),
+                      QStringLiteral("Следующая страница"), "ActionNext", false);
+  ActionLast = action(picture("go-last"), QStringLiteral("Последняя"),
+                      QStringLiteral("Последняя страница"), "ActionLast", false);
   Tools->addSeparator();
-  ActionPageSetup = action(QStyle::SP_FileDialogDetailedView, QStringLiteral("Параметры"),
-                           QStringLiteral("Параметры страницы и принтера"), "ActionPageSetup");
-  ActionPrint = action(QStyle::SP_DialogApplyButton, QStringLiteral("Печать"),
-                       QStringLiteral("Напечатать"), "ActionPrint");
-  ActionSave = action(QStyle::SP_DialogSaveButton, QStringLiteral("Сохранить"),
-                      QStringLiteral("Сохранить подготовленные страницы в файл"), "ActionSave");
-  ActionLoad = action(QStyle::SP_DialogOpenButton, QStringLiteral("Открыть"),
-                      QStringLiteral("Загрузить подготовленные страницы из файла"), "ActionLoad");
-  ActionPdf = action(QStyle::SP_FileIcon, QStringLiteral("PDF"),
-                     QStringLiteral("Экспорт в файл PDF"), "ActionPdf");
+  ActionPageSetup =
+      action(picture("page-setup"), QStringLiteral("Параметры"),
+             QStringLiteral("Параметры страницы и принтера"), "ActionPageSetup", false);
+  ActionPrint = action(picture("printer"), QStringLiteral("Печать"), QStringLiteral("Напечатать"),
+                       "ActionPrint", true);
   Tools->addSeparator();
-  ActionClose = action(QStyle::SP_DialogCloseButton, QStringLiteral("Закрыть"),
-                       QStringLiteral("Закрыть просмотр (Esc)"), "ActionClose");
+  ActionSave =
+      action(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Сохранить"),
+             QStringLiteral("Сохранить подготовленные страницы в файл"), "ActionSave", true);
+  ActionLoad =
+      action(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Открыть"),
+             QStringLiteral("Загрузить подготовленные страницы из файла"), "ActionLoad", true);
+  ActionPdf = action(style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("PDF"),
+                     QStringLiteral("Экспорт в файл PDF"), "ActionPdf", true);
+  Tools->addSeparator();
+  ActionClose =
+      action(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Закрыть"),
+             QStringLiteral("Закрыть просмотр (Esc)"), "ActionClose", true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -111,7 +132,9 @@ PrintPreviewWindow::PrintPreviewWindow(const PreparedPages& pages, QWidget* pare
   connect(ActionClose, &QAction::triggered, this, &QDialog::reject);
 
   ShowPages();
-  resize(900, 760);
+  // Most of the screen, leaving room for the window's frame.
+  const QRect screen = this->screen()->availableGeometry();
+  resize(std::min(1000, screen.width() * 9 / 10), screen.height() * 9 / 10);
 }
 
 int PrintPreviewWindow::CurrentPage() const { return Preview->currentPage(); }
