@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QSpinBox>
@@ -71,12 +73,18 @@ void WithModal(const std::function<void()>& trigger, const std::function<void(QW
   WithModals(trigger, {steps});
 }
 
+// Types the file's name into the dialog and accepts it. Typed, not through
+// selectFile(), which leaves the name field alone once it has the focus.
 void ChooseFile(QWidget* modal, const QString& path, QFileDialog::AcceptMode mode) {
   auto* dialog = qobject_cast<QFileDialog*>(modal);
   QVERIFY(dialog != nullptr);
   QCOMPARE(dialog->acceptMode(), mode);
-  dialog->selectFile(path);
+  dialog->setDirectory(QFileInfo(path).absolutePath());
+  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(name != nullptr);
+  name->setText(QFileInfo(path).fileName());
   static_cast<QDialog*>(dialog)->accept();
+  QVERIFY2(!dialog->isVisible(), "the dialog did not take the file");
 }
 
 class PrintPreviewTest : public QObject {
