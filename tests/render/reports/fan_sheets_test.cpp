@@ -149,8 +149,13 @@ void ExpectAt(const std::vector<PdfWord>& phrases, const std::string& text, doub
   EXPECT_NEAR(found->y, y, kPixelTolerance) << text;
 }
 
+// The page at 96 per inch, one image pixel per sheet pixel, whatever the
+// screen's resolution.
 QImage PageImage(const PreparedPages& pages, int index) {
   QImage image(SheetPixelSize(pages).toSize(), QImage::Format_RGB32);
+  constexpr int kDotsPerMetre = 3780;  // 96 per inch
+  image.setDotsPerMeterX(kDotsPerMetre);
+  image.setDotsPerMeterY(kDotsPerMetre);
   image.fill(Qt::white);
   QPainter painter(&image);
   PaintPreparedPage(&painter, pages, index);
