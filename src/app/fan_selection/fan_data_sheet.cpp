@@ -7,12 +7,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "fan_selection/catalogue_location.h"
 #include "fan_selection/fan_characteristic_window.h"
 #include "fan_selection/fan_drawing_viewer.h"
 #include "fan_selection/fan_photo_viewer.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_selection/sqlite_database.h"
 #include "fan_selection/work_database.h"
+#include "reports/fan_sheets.h"
+#include "reports/print_preview.h"
+#include "reports/selection_sheet_data.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
 #include "smoke_exhaust/dialog_common.h"
@@ -57,8 +61,6 @@ TForm_ResImageSMK::TForm_ResImageSMK(QWidget* parent) : QWidget(parent, Qt::Wind
   };
   bClose = button(QStringLiteral("Закрыть"), "bClose");
   bPrint = button(QStringLiteral("Печать"), "bPrint");
-  // The printed sheet is not part of this program yet.
-  bPrint->setEnabled(false);
   bDrawing = button(QStringLiteral("> Чертежи <"), "bDrawing");
   bPhoto = button(QStringLiteral("Фото"), "bPhoto");
   bCharts = button(QStringLiteral("> Графики характеристик <"), "bCharts");
@@ -76,6 +78,7 @@ TForm_ResImageSMK::TForm_ResImageSMK(QWidget* parent) : QWidget(parent, Qt::Wind
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(bClose, &QPushButton::clicked, this, &QWidget::hide);
+  connect(bPrint, &QPushButton::clicked, this, &TForm_ResImageSMK::bPrintClick);
   connect(bDrawing, &QPushButton::clicked, this, &TForm_ResImageSMK::bDrawingClick);
   connect(bPhoto, &QPushButton::clicked, this, &TForm_ResImageSMK::bPhotoClick);
   connect(bCharts, &QPushButton::clicked, this, &TForm_ResImageSMK::bChartsClick);
@@ -97,6 +100,24 @@ void TForm_ResImageSMK::ShowSheet(const DataSheet& sheet) {
   show();
   raise();
   activateWindow();
+}
+
+SelectionSheetData TForm_ResImageSMK::PrintData() const {
+  std::optional<CatalogueRow> record;
+  try {
+    record = SelectionWindows::Work().Find(WorkTable::kRAZMDIAP, sheet_.fan.designation);
+  } catch (const SqliteError&) {
+    // The sheet prints without its curve, as when a later run replaced the
+    // table.
+  }
+  std::optional<FanCurve> curve;
+  if (record) curve = ReadCurve(*record);
+  return MakeSelectionSheetData(sheet_, curve);
+}
+
+void TForm_ResImageSMK::bPrintClick() {
+  ShowPrintPreview(
+      this, PrintSelectionSheet(PrintData(), QString::fromStdString(ProgramDataFolder().string())));
 }
 
 void TForm_ResImageSMK::bDrawingClick() {

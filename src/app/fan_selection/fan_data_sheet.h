@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "fan_selection/chosen_fan.h"
+#include "reports/fan_sheet_data.h"
 
 class QGroupBox;
 class QPushButton;
@@ -22,6 +23,9 @@ class TForm_ResImageSMK : public QWidget {
   const ChosenFan& Chosen() const { return sheet_.fan; }
   const DataSheet& Sheet() const { return sheet_; }
 
+  // "Печать": the printed sheet of the size shown, previewed.
+  void bPrintClick();
+  SelectionSheetData PrintData() const;
   void bDrawingClick();
   void bPhotoClick();
   void bChartsClick();

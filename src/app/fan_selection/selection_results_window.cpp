@@ -377,8 +377,10 @@ void TFormGrPodborSMK::bDetailClick() {
     const QTableWidgetItem* item = StringPODBOR->item(row, c);
     cells.push_back(item ? FromQt(item->text()) : std::string());
   }
-  SelectionWindows::DataSheet()->ShowSheet(
-      MakeDataSheet(cells, outcome_.fire_index, outcome_.roof_group, outcome_.Q, outcome_.P));
+  DataSheet sheet =
+      MakeDataSheet(cells, outcome_.fire_index, outcome_.roof_group, outcome_.Q, outcome_.P);
+  sheet.temperature_text = outcome_.temperature_text;
+  SelectionWindows::DataSheet()->ShowSheet(sheet);
 }
 
 }  // namespace loris

@@ -39,6 +39,7 @@ Message NumberError(std::string_view text) {
 DataSheet MakeDataSheet(const std::vector<std::string>& cells, int fire_index, bool roof_group,
                         double required_flow, double required_pressure) {
   DataSheet sheet;
+  sheet.fire_index = fire_index;
   const std::string& designation = Cell(cells, 1);
   sheet.print_axis_title = roof_group ? "Статическое давление при заданной т-ре, Па"
                                       : "Полное давление при заданной т-ре, Па";

@@ -36,6 +36,8 @@ struct DataSheet {
   std::string caption;  // the group caption, naming the size
   std::array<DataSheetRow, kDataSheetRows> rows;
   std::string print_axis_title;  // left axis of the printed sheet
+  int fire_index = 0;            // required class: 0 "400 °C", 1 "600 °C"
+  std::string temperature_text;  // smoke temperature as the run's field held it
   ChosenFan fan;
 };
 

@@ -2,9 +2,12 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
 
 #include "common/file_reader.h"
 #include "reports/file_output.h"
@@ -24,6 +27,32 @@ QString NotPreparedPagesMessage(const QString& path) {
       .arg(path);
 }
 
+// The paper of a file: a known size id (or a custom size) of at most a few
+// metres, margins that leave some of it.
+bool SanePaper(qint32 size_id, QSizeF size_mm, QMarginsF margins_mm) {
+  constexpr double kLargestMillimetres = 10000;
+  if (size_id < 0 || size_id > QPageSize::LastPageSize) return false;
+  const double w = size_mm.width(), h = size_mm.height();
+  if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0 || w > kLargestMillimetres ||
+      h > kLargestMillimetres) {
+    return false;
+  }
+  for (double m : {margins_mm.left(), margins_mm.top(), margins_mm.right(), margins_mm.bottom()}) {
+    if (!std::isfinite(m) || m < 0) return false;
+  }
+  const double shorter = std::min(w, h);
+  return margins_mm.left() + margins_mm.right() < shorter &&
+         margins_mm.top() + margins_mm.bottom() < shorter;
+}
+
+// A picture whose head, checksum or version is wrong refuses to play; this
+// finds out on a tiny image, before the pages reach a preview or a printer.
+bool PicturePlays(const QPicture& picture) {
+  QImage probe(1, 1, QImage::Format_RGB32);
+  QPainter painter(&probe);
+  return QPicture(picture).play(&painter);
+}
+
 }  // namespace
 
 QSizeF SheetPixelSize(const PreparedPages& pages) {
@@ -33,11 +62,13 @@ QSizeF SheetPixelSize(const PreparedPages& pages) {
 
 void PaintPreparedPage(QPainter* painter, const PreparedPages& pages, int index) {
   if (index < 0 || index >= pages.pages.size()) return;
-  QPaintDevice* device = painter->device();
+  const QPicture& page = pages.pages[index];
+  // Replaying a picture scales it by the device's resolution over the
+  // picture's own (the screen's), which need not be the 96 per inch the
+  // page was painted in.
   painter->save();
-  painter->scale(double(device->logicalDpiX()) / kSheetDpi,
-                 double(device->logicalDpiY()) / kSheetDpi);
-  painter->drawPicture(0, 0, pages.pages[index]);
+  painter->scale(double(page.logicalDpiX()) / kSheetDpi, double(page.logicalDpiY()) / kSheetDpi);
+  painter->drawPicture(0, 0, page);
   painter->restore();
 }
 
@@ -125,7 +156,7 @@ bool LoadPreparedPages(const QString& path, PreparedPages* pages, QString* error
   QMarginsF margins_mm;
   in >> loaded.title >> size_id >> size_mm >> orientation >> margins_mm >> count;
   if (in.status() != QDataStream::Ok || version != kFormatVersion || count < 0 ||
-      count > kMaxPages || size_mm.width() <= 0 || size_mm.height() <= 0 ||
+      count > kMaxPages || !SanePaper(size_id, size_mm, margins_mm) ||
       (orientation != QPageLayout::Portrait && orientation != QPageLayout::Landscape)) {
     if (error) *error = NotPreparedPagesMessage(path);
     return false;
@@ -143,7 +174,15 @@ bool LoadPreparedPages(const QString& path, PreparedPages* pages, QString* error
       return false;
     }
     page.setData(data.constData(), uint(data.size()));
+    if (!PicturePlays(page)) {
+      if (error) *error = NotPreparedPagesMessage(path);
+      return false;
+    }
     loaded.pages << page;
+  }
+  if (!in.atEnd()) {
+    if (error) *error = NotPreparedPagesMessage(path);
+    return false;
   }
   *pages = loaded;
   return true;

@@ -41,6 +41,7 @@
 #include "fan_selection/selection_windows.h"
 #include "fan_selection/work_database.h"
 #include "fan_selection/zoom_chart_view.h"
+#include "reports/print_preview.h"
 #include "shell/main_window.h"
 #include "smoke_exhaust/fan_hand_over.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
@@ -627,7 +628,30 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   QCOMPARE(sheet->StringGrid1->item(6, 1)->text(), QStringLiteral("+"));
   QCOMPARE(sheet->Chosen().designation, std::string("ГАРТ 5,6ДУ-6"));
   QCOMPARE(sheet->Chosen().D, 560);
-  QVERIFY(!sheet->bPrint->isEnabled());
+
+  // "Печать": the printed sheet of this size at the run's temperature, with
+  // the network curve through the working point, previewed until Esc.
+  QVERIFY(sheet->bPrint->isEnabled());
+  {
+    const SelectionSheetData printed = sheet->PrintData();
+    QCOMPARE(printed.report_title,
+             std::string("ЛОРИС: Печать характеристик вентилятора дымоудаления:  ГАРТ 5,6ДУ-6"));
+    QCOMPARE(printed.lines[2].value, std::string("20"));
+    QCOMPARE(printed.lines[5].value, std::string("560"));
+    QCOMPARE(printed.fan_curve.size(), std::size_t(100));
+    QCOMPARE(printed.fan_curve.back().x, 6000.0);
+    QCOMPARE(printed.network_curve.back().x, sheet->Chosen().Qw * 31 / 30);
+    QString title;
+    QTimer::singleShot(0, [&] {
+      QTRY_VERIFY(qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget()));
+      auto* preview = qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget());
+      title = preview->windowTitle();
+      QCOMPARE(preview->PageCount(), 1);
+      QTest::keyClick(preview, Qt::Key_Escape);
+    });
+    Click(sheet->bPrint);
+    QCOMPARE(title, QString::fromStdString(printed.report_title));
+  }
 
   // The characteristic with its working point on the curve.
   Click(sheet->bCharts);
