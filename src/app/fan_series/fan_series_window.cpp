@@ -37,6 +37,9 @@
 #include "fan_series/series_size_sheet.h"
 #include "fan_series/series_size_windows.h"
 #include "fan_series/ventutil_table.h"
+#include "reports/fan_sheets.h"
+#include "reports/print_preview.h"
+#include "shell/description_window.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
 #include "smoke_exhaust/dialog_common.h"
@@ -579,17 +582,21 @@ void TFormChildUtilitySMK::bPhotoClick() {
 }
 
 void TFormChildUtilitySMK::bDescriptionClick() {
-  emit SeriesDescriptionRequested(ToQt(CurrentRowSeries()));
+  ShowSeriesDescription(this, ToQt(CurrentRowSeries()));
 }
 
-void TFormChildUtilitySMK::bPrintClick() {
+SeriesSheetData TFormChildUtilitySMK::PrintData() const {
   std::vector<VentutilRecord> records;
   try {
     records = ReadVentutil(SelectionWindows::Work().Database());
   } catch (const SqliteError&) {
     // No series chosen yet in any series window: an empty list.
   }
-  emit SeriesSheetPrintRequested(MakeSeriesSheetData(view_, records));
+  return MakeSeriesSheetData(view_, records);
+}
+
+void TFormChildUtilitySMK::bPrintClick() {
+  ShowPrintPreview(this, PrintSeriesSheet(PrintData(), ToQt(ProgramDataFolder().string())));
 }
 
 }  // namespace loris

@@ -80,9 +80,8 @@ class TFormChildUtilitySMK : public TaskWindow {
   QPushButton* bPrint = nullptr;        // "Печать"
   QPushButton* bClose = nullptr;        // "Закрыть"
 
- signals:
-  void SeriesDescriptionRequested(const QString& series);
-  void SeriesSheetPrintRequested(const loris::SeriesSheetData& data);
+  // What "Печать" prints: the chosen series with the work table's records.
+  SeriesSheetData PrintData() const;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -7,11 +7,14 @@
 #include <QTableWidget>
 
 #include "fan_selection/catalogue.h"
+#include "fan_selection/catalogue_location.h"
 #include "fan_selection/fan_drawing_viewer.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_selection/sqlite_database.h"
 #include "fan_selection/zoom_chart_view.h"
 #include "fan_series/series_view.h"
+#include "reports/fan_sheets.h"
+#include "reports/print_preview.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
 #include "smoke_exhaust/dialog_common.h"
@@ -120,10 +123,14 @@ void TForm_ResImage_UtilitySMK::SeriesChartsClick() {
   window->ShowCharacteristic();
 }
 
-void TForm_ResImage_UtilitySMK::SeriesPrintClick() {
+SizeSheetData TForm_ResImage_UtilitySMK::SizePrintData() {
   FanCurve curve;
   if (!ReadSizeCurve(curve)) curve = sheet_.fan.curve;
-  emit SizeSheetPrintRequested(MakeSizeSheetData(cells_, total_pressure_, curve));
+  return MakeSizeSheetData(cells_, total_pressure_, curve);
+}
+
+void TForm_ResImage_UtilitySMK::SeriesPrintClick() {
+  ShowPrintPreview(this, PrintSizeSheet(SizePrintData(), ToQt(ProgramDataFolder().string())));
 }
 
 TForm_ResImage_UtilitySMK* SeriesWindows::SizeSheet() {

@@ -35,8 +35,8 @@ class TForm_ResImage_UtilitySMK : public TForm_ResImageSMK {
   void SeriesChartsClick();   // "> Графики характеристик <"
   void SeriesPrintClick();    // "Печать"
 
- signals:
-  void SizeSheetPrintRequested(const loris::SizeSheetData& data);
+  // What "Печать" prints: the size's sheet at 20 °C.
+  SizeSheetData SizePrintData();
 
  private:
   // The size's characteristic from the catalogue; false after a message.

@@ -12,10 +12,11 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <QValueAxis>
 #include <functional>
 
@@ -30,6 +31,8 @@
 #include "fan_series/label_move_dialog.h"
 #include "fan_series/series_chart_label.h"
 #include "fan_series/series_size_windows.h"
+#include "reports/print_preview.h"
+#include "shell/description_window.h"
 
 using namespace loris;
 using namespace loris::window_testing;
@@ -79,6 +82,21 @@ class LabelDialogScript {
   QTimer timer_;
 };
 
+// Presses `button`, which opens the print preview modally, and closes the
+// preview with Esc; the preview's caption, or empty when none opened.
+QString PreviewTitleAfter(QPushButton* button) {
+  QString title;
+  QTimer::singleShot(0, [&] {
+    QTRY_VERIFY(qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget()));
+    auto* preview = qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget());
+    title = preview->windowTitle();
+    QVERIFY(preview->PageCount() >= 1);
+    QTest::keyClick(preview, Qt::Key_Escape);
+  });
+  QTest::mouseClick(button, Qt::LeftButton);
+  return title;
+}
+
 QStringList RowTexts(const QTableWidget* table, int row) {
   QStringList texts;
   for (int c = 0; c < table->columnCount(); ++c) {
@@ -100,7 +118,7 @@ class FanSeriesWindowTest : public QObject {
   void chosenSizeGoesOnTopAndBlinks();
   void labelMovesAlongItsCurveAndIsStored();
   void detailOpensSheetAndCharacteristicAtStartFlow();
-  void photoOfTheSeriesAndTheButtonsSignals();
+  void photoDescriptionAndPrintOfTheSeries();
 
  private:
   std::unique_ptr<TFormChildUtilitySMK> NewWindow() {
@@ -295,12 +313,12 @@ void FanSeriesWindowTest::detailOpensSheetAndCharacteristicAtStartFlow() {
   QVERIFY(sheet->bPhoto->isHidden());
   QVERIFY(sheet->bPrint->isEnabled());
 
-  QSignalSpy printed(sheet, &TForm_ResImage_UtilitySMK::SizeSheetPrintRequested);
-  Click(sheet->bPrint);
-  QCOMPARE(printed.count(), 1);
-  const auto data = printed.at(0).at(0).value<SizeSheetData>();
+  const SizeSheetData data = sheet->SizePrintData();
   QCOMPARE(QString::fromStdString(data.designation), QStringLiteral("КРОВ-ДУ 4,15ДУ-4"));
   QCOMPARE(data.fan_curve.size(), std::size_t{100});
+  QCOMPARE(
+      PreviewTitleAfter(sheet->bPrint),
+      QStringLiteral("ЛОРИС: Печать характеристик вентилятора дымоудаления:  КРОВ-ДУ 4,15ДУ-4"));
 
   Click(sheet->bCharts);
   TResult_Form_UtilitySMK* chart = SeriesWindows::Characteristic();
@@ -322,7 +340,7 @@ void FanSeriesWindowTest::detailOpensSheetAndCharacteristicAtStartFlow() {
   QVERIFY(chart->View()->toolTip().startsWith(QStringLiteral("Для увелич. масштаба")));
 }
 
-void FanSeriesWindowTest::photoOfTheSeriesAndTheButtonsSignals() {
+void FanSeriesWindowTest::photoDescriptionAndPrintOfTheSeries() {
   auto window = NewWindow();
   QVERIFY(window);
   window->Open_ListView->setCurrentRow(IndexOf(*window, QStringLiteral("КРОВ-ДУ")));
@@ -338,20 +356,22 @@ void FanSeriesWindowTest::photoOfTheSeriesAndTheButtonsSignals() {
   QCOMPARE(SelectionWindows::Photo()->windowTitle(),
            QStringLiteral("ЛОРИС: Фотография серии: КРОВ-ДУ"));
 
-  QSignalSpy described(window.get(), &TFormChildUtilitySMK::SeriesDescriptionRequested);
+  // The series' own description from the program's data folder.
   Click(window->bDescription);
-  QCOMPARE(described.count(), 1);
-  QCOMPARE(described.at(0).at(0).toString(), QStringLiteral("КРОВ-ДУ"));
+  TFormManual* description = DescriptionWindow(window.get());
+  QTRY_VERIFY(description->isVisible());
+  QVERIFY(description->RichEdit_Manual->toPlainText().startsWith(QStringLiteral("КРОВ-ДУ")));
+  QCOMPARE(description->PrintTitle(), QStringLiteral("Описание серий вентиляторов дымоудаления:"));
+  description->close();
 
-  QSignalSpy printed(window.get(), &TFormChildUtilitySMK::SeriesSheetPrintRequested);
-  Click(window->bPrint);
-  QCOMPARE(printed.count(), 1);
-  const auto data = printed.at(0).at(0).value<SeriesSheetData>();
+  const SeriesSheetData data = window->PrintData();
   QCOMPARE(QString::fromStdString(data.heading),
            QStringLiteral("Характеристики вентиляторов: КРОВ-ДУ"));
   QCOMPARE(data.rows.size(), std::size_t{5});
   QCOMPARE(data.labels.size(), std::size_t{5});
   QCOMPARE(QString::fromStdString(data.rows[4].Num), QStringLiteral("5"));
+  QCOMPARE(PreviewTitleAfter(window->bPrint),
+           QStringLiteral("ЛОРИС: Печать характеристик выбранной серии вентиляторов:"));
 }
 
 QTEST_MAIN(FanSeriesWindowTest)

@@ -105,7 +105,7 @@ TEST(SelectionSheetData, FanCurveSmoothedOrEmptyWithoutRecord) {
 
 TEST(SelectionSheetData, NoWorkingFlowGivesNoNetworkCurve) {
   std::vector<std::string> row = kRow;
-  row[2] = "0";
+  row[2] = std::string(1, '0');  // no working flow
   const SelectionSheetData data =
       MakeSelectionSheetData(MakeDataSheet(row, 0, true, 1, 1), ThreePoints());
   EXPECT_TRUE(data.network_curve.empty());
