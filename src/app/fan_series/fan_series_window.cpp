@@ -251,6 +251,10 @@ void TFormChildUtilitySMK::CreateChart() {
   axis_y_->setTitleText(ToQt(SeriesAxisTitle(false)));
   axis_y_->setLabelFormat(QStringLiteral("%.0f"));
   axis_y_->setTickCount(7);
+  // Round steps on the empty chart (5 000 m³/h, 200 Pa) until a series
+  // gives it its own range.
+  axis_x_->setRange(0, 40000);
+  axis_y_->setRange(0, 1200);
   chart_->addAxis(axis_x_, Qt::AlignBottom);
   chart_->addAxis(axis_y_, Qt::AlignLeft);
 
