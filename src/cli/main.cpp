@@ -11,6 +11,7 @@
 #include "render_command.h"
 #include "report_command.h"
 #include "select_command.h"
+#include "sheet_command.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void PrintUsage(std::FILE* out) {
   loris::cli::PrintReportUsage(out);
   loris::cli::PrintRenderUsage(out);
   loris::cli::PrintSelectUsage(out);
+  loris::cli::PrintSheetUsage(out);
   loris::cli::PrintCatalogueUsage(out);
   std::fprintf(out,
                "\n"
@@ -60,6 +62,7 @@ int RunCommand(int argc, char** argv) {
       {"report", loris::cli::RunReportCommand, loris::cli::PrintReportUsage},
       {"render", loris::cli::RunRenderCommand, loris::cli::PrintRenderUsage},
       {"select", loris::cli::RunSelectCommand, loris::cli::PrintSelectUsage},
+      {"sheet", loris::cli::RunSheetCommand, loris::cli::PrintSheetUsage},
       {"catalogue", loris::cli::RunCatalogueCommand, loris::cli::PrintCatalogueUsage},
   };
   for (const Command& c : kCommands) {
