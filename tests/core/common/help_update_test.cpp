@@ -275,6 +275,18 @@ TEST(HelpServerUrlTest, JoinsServerAndPath) {
   for (const auto& c : cases) EXPECT_EQ(HelpServerUrl(c.server, kServerHelpPath), c.url);
 }
 
+// The build writes the version of the help it compiled beside the help file,
+// so that only a newer help on the server replaces it.
+TEST(ShippedHelpVersionTest, BuiltVersionFileNamesTheVersionOfTheSources) {
+  const std::optional<std::string> source = ReadBytes(fs::path(LORIS_HELP_SOURCES) / "version");
+  ASSERT_TRUE(source);
+  const int version = std::stoi(*source);
+  ASSERT_GT(version, 0) << "a version of 0 would let any server version replace the help";
+  const fs::path built = fs::path(LORIS_SHIPPED_HELP).parent_path() / kHelpVersionFileName;
+  EXPECT_EQ(ReadBytes(built), "[Help]\r\nVersion=" + std::to_string(version) + "\r\n");
+  EXPECT_EQ(ReadHelpVersion(built), version);
+}
+
 TEST(LooksLikeHelpFileTest, WantsTheSignatureAtTheStart) {
   EXPECT_TRUE(LooksLikeHelpFile(kNewHelp));
   EXPECT_TRUE(LooksLikeHelpFile("ITSF"));
