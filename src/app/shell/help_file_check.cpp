@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <system_error>
