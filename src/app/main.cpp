@@ -9,11 +9,17 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTranslator>
+#include <cstring>
 
 #include "common/maker_logo.h"
+#include "shell/help_file_check.h"
 #include "shell/main_window.h"
 
 int main(int argc, char* argv[]) {
+  // A help file read through in a process of its own: no window, no display.
+  if (argc == 3 && std::strcmp(argv[1], loris::kVerifyHelpOption) == 0) {
+    return loris::VerifyHelpFileHere(argv[2]);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("LORIS_Smoke"));
   QApplication::setOverrideCursor(Qt::WaitCursor);

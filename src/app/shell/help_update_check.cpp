@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/help_file_check.h"
 #include "shell/program_settings.h"
 #include "shell/qt_text.h"
 
@@ -56,7 +57,8 @@ std::optional<HelpUpdateResult> RunHelpUpdateCheck(const std::filesystem::path& 
     bytes.assign(stream.constData(), static_cast<std::size_t>(stream.size()));
     return ok;
   };
-  return CheckHelpUpdate(folder, FromQt(settings.server), download);
+  return CheckHelpUpdate(folder, FromQt(settings.server), download,
+                         [](const std::filesystem::path& file) { return !CheckHelpFile(file); });
 }
 
 }  // namespace loris

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "fan_selection/catalogue_location.h"
+#include "shell/help_file_check.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
 
@@ -140,6 +141,12 @@ THelpWindow* THelpWindow::ShowContents(QWidget* parent) {
 }
 
 THelpWindow* THelpWindow::ShowContents(QWidget* parent, const std::filesystem::path& help_file) {
+  // Read through in a child first: a file that would crash the reader never
+  // gets into this process.
+  if (std::optional<std::string> refused = CheckHelpFile(help_file)) {
+    ShowMessageBox(parent, Message{Severity::kError, *refused});
+    return nullptr;
+  }
   ChmOpenResult opened = ChmArchive::Open(help_file);
   if (!opened.ok()) {
     ShowMessageBox(parent, Message{Severity::kError, opened.error});

@@ -25,7 +25,8 @@ class THelpWindow : public QMainWindow {
 
   // "Инструкция" of the main window: opens the help file anew (it may have
   // been replaced since), shows its start page in the one help window of the
-  // program and raises it. A missing or damaged file is reported in a box
+  // program and raises it. The file is read through in a child process
+  // first (help_file_check). A missing or damaged file is reported in a box
   // over `parent`; null then.
   static THelpWindow* ShowContents(QWidget* parent);
   // The same for a help file of the caller's choosing.

@@ -23,11 +23,6 @@ std::string Quoted(const std::filesystem::path& path) {
   return quoted;
 }
 
-std::string Damaged(const std::filesystem::path& path) {
-  return "Файл справки " + Quoted(path) +
-         " поврежден или не является файлом справки HTML Help (.chm).";
-}
-
 char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -317,6 +312,11 @@ int PercentValue(char c) {
 
 }  // namespace
 
+std::string ChmDamagedMessage(const std::filesystem::path& path) {
+  return "Файл справки " + Quoted(path) +
+         " поврежден или не является файлом справки HTML Help (.chm).";
+}
+
 ChmOpenResult ChmArchive::Open(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
@@ -343,13 +343,14 @@ ChmOpenResult ChmArchive::Open(const std::filesystem::path& path) {
     }
     char magic[4] = {};
     probe.read(magic, sizeof magic);
-    if (probe.gcount() != 4 || std::memcmp(magic, "ITSF", 4) != 0) return {nullptr, Damaged(path)};
+    if (probe.gcount() != 4 || std::memcmp(magic, "ITSF", 4) != 0)
+      return {nullptr, ChmDamagedMessage(path)};
   }
   chmFile* file = chm_open(path.c_str());
-  if (file == nullptr) return {nullptr, Damaged(path)};
+  if (file == nullptr) return {nullptr, ChmDamagedMessage(path)};
   if (!CompressionIsReadable(file)) {
     chm_close(file);
-    return {nullptr, Damaged(path)};
+    return {nullptr, ChmDamagedMessage(path)};
   }
   std::unique_ptr<ChmArchive> archive(new ChmArchive(path, file));
   archive->ReadSystemFile();
@@ -474,6 +475,15 @@ std::vector<ChmTopic> ChmArchive::Contents() const {
   const std::optional<std::string> bytes = Read(contents_file_);
   if (!bytes) return {};
   return ParseChmSitemap(*bytes, FallbackEncoding());
+}
+
+bool ChmArchive::ReadsEveryEntry() const {
+  for (const std::string& entry : Entries()) {
+    if (!Read(entry)) return false;
+  }
+  if (!contents_file_.empty() && !Read(contents_file_)) return false;
+  Contents();
+  return Contains(default_topic_);
 }
 
 std::vector<ChmTopic> ParseChmSitemap(std::string_view bytes, ChmTextEncoding fallback) {

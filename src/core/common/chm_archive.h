@@ -74,6 +74,11 @@ class ChmArchive {
   // The table of contents, parsed from the contents file; empty without one.
   std::vector<ChmTopic> Contents() const;
 
+  // Reads every entry and the contents through, as the help window may:
+  // false when an entry cannot be read whole. chmlib may crash on a damaged
+  // file instead; run this in a process of its own (see help_file_check).
+  bool ReadsEveryEntry() const;
+
  private:
   ChmArchive(std::filesystem::path path, chmFile* file);
   void ReadSystemFile();
@@ -87,6 +92,9 @@ class ChmArchive {
   std::string title_;
   unsigned language_id_ = 0;  // the LCID the archive was compiled for
 };
+
+// The message for a file that is no readable help file, naming it.
+std::string ChmDamagedMessage(const std::filesystem::path& path);
 
 // Parses a contents sitemap (nested <UL>/<LI><OBJECT type="text/sitemap">
 // with <param name="Name"> and <param name="Local">). Titles are decoded by

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/file_errors.h"
 #include "common/file_writer.h"
 #include "common/ini_file.h"
 #include "common/ini_file_error.h"
@@ -55,7 +56,7 @@ std::optional<std::string> WriteLocalVersion(const std::filesystem::path& path, 
 }  // namespace
 
 HelpUpdateResult CheckHelpUpdate(const std::filesystem::path& folder, std::string_view server,
-                                 const HelpDownloader& download) {
+                                 const HelpDownloader& download, const HelpVerifier& verify) {
   HelpUpdateResult result;
   std::string bytes;
   if (!download(HelpServerUrl(server, kServerVersionPath), bytes)) return result;
@@ -87,8 +88,24 @@ HelpUpdateResult CheckHelpUpdate(const std::filesystem::path& folder, std::strin
     result.outcome = HelpUpdateOutcome::kNotAHelpFile;
     return result;
   }
-  if (auto failure = WriteFileOrMessage(help_path.string(), bytes)) {
-    return fail_write(std::move(*failure));
+  // The new bytes are checked as the file they will be, beside the old one,
+  // so that the rename that installs them cannot fail for lack of room.
+  const std::filesystem::path new_path = folder / kNewHelpFileName;
+  // A failed write is reported for the help file: that is the file the user
+  // knows, and it keeps its content.
+  if (const int error = WriteFileReplacing(new_path.string(), bytes); error != 0) {
+    return fail_write(CannotWriteFileMessage(help_path.string(), error));
+  }
+  if (!verify(new_path)) {
+    std::filesystem::remove(new_path, ec);
+    result.outcome = HelpUpdateOutcome::kDamagedHelpFile;
+    return result;
+  }
+  std::filesystem::rename(new_path, help_path, ec);
+  if (ec) {
+    const int error = ec.value();
+    std::filesystem::remove(new_path, ec);
+    return fail_write(CannotWriteFileMessage(help_path.string(), error));
   }
   if (auto failure = WriteLocalVersion(folder / kHelpVersionFileName, result.server_version)) {
     return fail_write(std::move(*failure));

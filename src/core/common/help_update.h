@@ -16,6 +16,8 @@ inline constexpr char kHelpFileName[] = "LORIS_Smoke.chm";
 inline constexpr char kHelpVersionFileName[] = "LORIS_Smoke.ini";
 // The server's version file as last downloaded; left in place after a check.
 inline constexpr char kServerVersionCopyName[] = "LORIS_Smoke$.ini";
+// A downloaded help file while it is checked; gone after the check.
+inline constexpr char kNewHelpFileName[] = "LORIS_Smoke$.chm";
 inline constexpr char kHelpVersionSection[] = "Help";
 inline constexpr char kHelpVersionKey[] = "Version";
 
@@ -30,6 +32,10 @@ inline constexpr char kHelpInstalledStatus[] = "Загружен файл спр
 // Fetches `url` into `bytes` (emptied first); false when the resource could
 // not be fetched whole.
 using HelpDownloader = std::function<bool(const std::string& url, std::string& bytes)>;
+
+// True when the help file at the path reads whole and safely. The program
+// reads it in a process of its own (chmlib may crash on a damaged file).
+using HelpVerifier = std::function<bool(const std::filesystem::path& help_file)>;
 
 // The address of a server resource: the server's address without trailing
 // slashes, then `path` ("/softhelp/...").
@@ -51,6 +57,7 @@ enum class HelpUpdateOutcome {
   kUpToDate,            // the local version is current and the help file is there
   kHelpDownloadFailed,  // the help file could not be downloaded
   kNotAHelpFile,        // what came for the help file is no help file
+  kDamagedHelpFile,     // it starts like one but does not read whole
   kWriteFailed,         // a file in the folder could not be written
   kInstalled,           // a new help file and its version are in place
 };
@@ -68,10 +75,12 @@ struct HelpUpdateResult {
 // The check, run once per process. Downloads the server's version file,
 // keeps a copy of it as kServerVersionCopyName, and downloads the help file
 // when the server's version is higher than the local one or the help file is
-// missing; the help file and then the local version are written, each
-// through the program's file writer, so a failed write keeps the old file.
-// The check stops at the first failure; files already written remain.
+// missing. The new help file is written beside the old one under
+// kNewHelpFileName and handed to `verify`; only a file it accepts is renamed
+// over the old one, then the local version is written. A failed write or
+// check keeps the old file. The check stops at the first failure; files
+// already written remain.
 HelpUpdateResult CheckHelpUpdate(const std::filesystem::path& folder, std::string_view server,
-                                 const HelpDownloader& download);
+                                 const HelpDownloader& download, const HelpVerifier& verify);
 
 }  // namespace loris

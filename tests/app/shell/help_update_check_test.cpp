@@ -6,10 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "common/file_fault_injection.h"
 #include "local_http_server.h"
+#include "shell/help_file_check.h"
 #include "shell/main_window.h"
 #include "shell/program_settings.h"
 
@@ -25,8 +28,19 @@ namespace {
 
 using Kind = CannedResponse::Kind;
 
+QByteArray ReadFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 const QByteArray kOldHelp("ITSF\x03\0\0\0old help", 16);
-const QByteArray kNewHelp("ITSF\x03\0\0\0new help from the server", 32);
+// What the server sends is read through before it is installed: a real help
+// file, and copies of it damaged so that chmlib crashes on them.
+const QByteArray kNewHelp = ReadFile(LORIS_SHIPPED_HELP);
+const QByteArray kCrashingHelp[] = {ReadFile(LORIS_TEST_DATA_DIR "/help/crash_320.chm"),
+                                    ReadFile(LORIS_TEST_DATA_DIR "/help/crash_1432.chm"),
+                                    ReadFile(LORIS_TEST_DATA_DIR "/help/crash_2226.chm")};
 
 QByteArray VersionFile(int version) {
   return "[Help]\r\nVersion=" + QByteArray::number(version) + "\r\n";
@@ -70,6 +84,7 @@ void PointSettingsAt(const QString& server) {
 class HelpUpdateCheckTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase();
   void init();
   void checkOverHttp_data();
   void checkOverHttp();
@@ -81,6 +96,12 @@ class HelpUpdateCheckTest : public QObject {
   void mainWindowSaysWhatTheCheckDid_data();
   void mainWindowSaysWhatTheCheckDid();
 };
+
+void HelpUpdateCheckTest::initTestCase() {
+  QVERIFY(kNewHelp.startsWith("ITSF"));
+  for (const QByteArray& damaged : kCrashingHelp) QCOMPARE(damaged.size(), kNewHelp.size());
+  SetHelpCheckProgram(QStringLiteral(LORIS_PROGRAM));
+}
 
 void HelpUpdateCheckTest::init() {
   // The tests of the windows run with the check off; these turn it on.
@@ -127,10 +148,19 @@ void HelpUpdateCheckTest::checkOverHttp_data() {
                                  << kOldHelp << 3;
   QTest::newRow("help file cut short")
       << 3 << true << Answer(200, VersionFile(4))
-      << CannedResponse{Kind::kAnswer, HttpResponse(200, kNewHelp, {}, 4096)}
+      << CannedResponse{Kind::kAnswer, HttpResponse(200, kNewHelp, {}, kNewHelp.size() + 4096)}
       << O::kHelpDownloadFailed << 2 << kOldHelp << 3;
   QTest::newRow("help file silent") << 3 << true << Answer(200, VersionFile(4)) << silent
                                     << O::kHelpDownloadFailed << 2 << kOldHelp << 3;
+  for (int i = 0; i < 3; ++i) {
+    const QByteArray& damaged = kCrashingHelp[i];
+    QTest::addRow("damaged help file %d", i)
+        << 3 << true << Answer(200, VersionFile(4)) << Answer(200, damaged) << O::kDamagedHelpFile
+        << 2 << kOldHelp << 3;
+  }
+  QTest::newRow("damaged help file, none before")
+      << -1 << false << Answer(200, VersionFile(4)) << Answer(200, kCrashingHelp[0])
+      << O::kDamagedHelpFile << 2 << QByteArray("(missing)") << 0;
   QTest::newRow("error page sent as success")
       << 3 << true << Answer(200, VersionFile(4))
       << Answer(200, "<html><body>Страница не найдена</body></html>") << O::kNotAHelpFile << 2
@@ -162,6 +192,7 @@ void HelpUpdateCheckTest::checkOverHttp() {
   QCOMPARE(server.RequestedPaths(), all.mid(0, requests));
   QCOMPARE(ReadAll(folder.Help()), help_after);
   QCOMPARE(folder.LocalVersion(), local_version_after);
+  QVERIFY(!QFile::exists(folder.dir.filePath(QStringLiteral("LORIS_Smoke$.chm"))));
   if (outcome == HelpUpdateOutcome::kServerUnreachable) {
     QVERIFY(!QFile::exists(folder.ServerCopy()));
   } else {

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "shell/help_file_check.h"
+
 using namespace loris;
 
 namespace {
@@ -66,10 +68,14 @@ bool ClickLink(QTextBrowser* browser, const QString& target) {
 class HelpWindowTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase();
   void showsStartPageContentsFollowsLinksAndGoesBack();
   void reusesTheOneWindowAndReopensTheFile();
   void missingOrDamagedFileIsReported();
+  void fileThatCrashesTheReaderIsReportedNotOpened();
 };
+
+void HelpWindowTest::initTestCase() { SetHelpCheckProgram(QStringLiteral(LORIS_PROGRAM)); }
 
 void HelpWindowTest::showsStartPageContentsFollowsLinksAndGoesBack() {
   THelpWindow* w = THelpWindow::ShowContents(nullptr, kHelpFile);
@@ -167,6 +173,33 @@ void HelpWindowTest::missingOrDamagedFileIsReported() {
     QVERIFY2(shown.contains(c.path), qPrintable(shown));
     QVERIFY2(shown.contains(c.reason), qPrintable(shown));
   }
+}
+
+// These copies crash chmlib when it reads them in this process; the window
+// reports them as damaged, and the test's own process lives on to show the
+// good file in the window that was open before.
+void HelpWindowTest::fileThatCrashesTheReaderIsReportedNotOpened() {
+  QPointer<THelpWindow> open = THelpWindow::ShowContents(nullptr, kHelpFile);
+  QVERIFY(open);
+  open->ShowPage(QStringLiteral("/supply.html"));
+  for (const char* name : {"crash_320.chm", "crash_1432.chm", "crash_2226.chm"}) {
+    const QString path = QStringLiteral(LORIS_TEST_DATA_DIR "/help/") + QLatin1String(name);
+    QVERIFY(QFile::exists(path));
+    QString shown;
+    WhenModal([&shown](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        shown = box->text();
+        box->accept();
+      }
+    });
+    QVERIFY(!THelpWindow::ShowContents(nullptr, path.toStdString()));
+    QVERIFY2(shown.contains(path), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("поврежден")), qPrintable(shown));
+    QVERIFY(open);
+    QCOMPARE(open->CurrentPage(), QStringLiteral("/supply.html"));
+  }
+  QCOMPARE(THelpWindow::ShowContents(nullptr, kHelpFile), open.data());
+  open->close();
 }
 
 QTEST_MAIN(HelpWindowTest)

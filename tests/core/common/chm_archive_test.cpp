@@ -243,6 +243,11 @@ TEST_F(ShippedHelpTest, EveryContentsEntryAndEveryLinkLeadsIntoTheArchive) {
   EXPECT_GT(links, 0);
 }
 
+TEST_F(ShippedHelpTest, ReadsThroughAsTheChildCheckReadsIt) {
+  ASSERT_NE(archive_, nullptr);
+  EXPECT_TRUE(archive_->ReadsEveryEntry());
+}
+
 TEST_F(ShippedHelpTest, EntriesReadWholeAndWithinTheirBound) {
   ASSERT_NE(archive_, nullptr);
   const std::optional<std::string> picture = archive_->Read("pictures/smoke_layer.png");

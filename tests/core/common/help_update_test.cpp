@@ -61,6 +61,10 @@ struct FakeServer {
   }
 };
 
+// The canned help files are no real ones; the check of what was downloaded
+// has tests of its own below.
+bool AcceptAny(const fs::path&) { return true; }
+
 class HelpUpdateTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -107,7 +111,7 @@ TEST_P(HelpUpdateCheckTest, LeavesTheFolderAsExpected) {
   if (c.server_ini) server.files[kVersionUrl] = *c.server_ini;
   if (c.server_help) server.files[kHelpUrl] = *c.server_help;
 
-  const HelpUpdateResult result = CheckHelpUpdate(folder_, kServer, server.Downloader());
+  const HelpUpdateResult result = CheckHelpUpdate(folder_, kServer, server.Downloader(), AcceptAny);
 
   EXPECT_EQ(result.outcome, c.outcome);
   EXPECT_EQ(result.installed(), c.outcome == HelpUpdateOutcome::kInstalled);
@@ -161,7 +165,8 @@ TEST_F(HelpUpdateTest, ReportsBothVersions) {
   FakeServer server;
   server.files[kVersionUrl] = VersionFile(7);
   server.files[kHelpUrl] = kNewHelp;
-  const HelpUpdateResult result = CheckHelpUpdate(folder_, kServer + "/", server.Downloader());
+  const HelpUpdateResult result =
+      CheckHelpUpdate(folder_, kServer + "/", server.Downloader(), AcceptAny);
   EXPECT_EQ(result.local_version, 3);
   EXPECT_EQ(result.server_version, 7);
   EXPECT_EQ(server.requested, (std::vector<std::string>{kVersionUrl, kHelpUrl}));
@@ -175,10 +180,63 @@ TEST_F(HelpUpdateTest, NewVersionKeepsTheRestOfTheLocalVersionFile) {
   FakeServer server;
   server.files[kVersionUrl] = VersionFile(4);
   server.files[kHelpUrl] = kNewHelp;
-  ASSERT_TRUE(CheckHelpUpdate(folder_, kServer, server.Downloader()).installed());
+  ASSERT_TRUE(CheckHelpUpdate(folder_, kServer, server.Downloader(), AcceptAny).installed());
   EXPECT_EQ(ReadBytes(LocalIni()),
             "; installed by setup\r\n[Setup]\r\nPath=C:\\LORIS\r\n\r\n"
             "[Help]\r\nVersion=4\r\nLanguage=ru\r\n");
+}
+
+// The downloaded help file is checked as a file beside the old one before it
+// replaces it; one the check refuses changes nothing.
+TEST_F(HelpUpdateTest, DownloadedHelpIsInstalledOnlyWhenItsCheckPasses) {
+  for (const bool sound : {true, false}) {
+    SCOPED_TRACE(sound ? "sound" : "damaged");
+    WriteBytes(LocalIni(), VersionFile(3));
+    WriteBytes(Help(), kOldHelp);
+    FakeServer server;
+    server.files[kVersionUrl] = VersionFile(4);
+    server.files[kHelpUrl] = kNewHelp;
+    std::vector<fs::path> checked;
+    std::optional<std::string> bytes_checked;
+    std::optional<std::string> help_while_checked;
+    const HelpVerifier verify = [&](const fs::path& file) {
+      checked.push_back(file);
+      bytes_checked = ReadBytes(file);
+      help_while_checked = ReadBytes(Help());
+      return sound;
+    };
+
+    const HelpUpdateResult result = CheckHelpUpdate(folder_, kServer, server.Downloader(), verify);
+
+    EXPECT_EQ(result.outcome,
+              sound ? HelpUpdateOutcome::kInstalled : HelpUpdateOutcome::kDamagedHelpFile);
+    EXPECT_FALSE(result.error);
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_EQ(checked[0].parent_path(), folder_);
+    EXPECT_NE(checked[0], Help());
+    EXPECT_EQ(bytes_checked, kNewHelp);
+    EXPECT_EQ(help_while_checked, kOldHelp);
+    EXPECT_EQ(ReadBytes(Help()), sound ? kNewHelp : kOldHelp);
+    EXPECT_EQ(ReadHelpVersion(LocalIni()), sound ? 4 : 3);
+    EXPECT_FALSE(fs::exists(checked[0])) << "the file checked was left behind";
+  }
+}
+
+TEST_F(HelpUpdateTest, NothingIsCheckedWhenNothingIsInstalled) {
+  WriteBytes(LocalIni(), VersionFile(3));
+  WriteBytes(Help(), kOldHelp);
+  for (const std::string& help : {kErrorPage, std::string()}) {
+    FakeServer server;
+    server.files[kVersionUrl] = VersionFile(help.empty() ? 3 : 4);
+    server.files[kHelpUrl] = help;
+    int checks = 0;
+    CheckHelpUpdate(folder_, kServer, server.Downloader(), [&checks](const fs::path&) {
+      ++checks;
+      return true;
+    });
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(ReadBytes(Help()), kOldHelp);
+  }
 }
 
 // Each file goes through one rename; the n-th refused rename is the n-th
@@ -209,7 +267,7 @@ TEST_P(HelpUpdateWriteFailureTest, StopsAndKeepsTheOldFile) {
   HelpUpdateResult result;
   {
     ScopedFileFailure failure(FileStep::kRename, c.rename, EACCES);
-    result = CheckHelpUpdate(folder_, kServer, server.Downloader());
+    result = CheckHelpUpdate(folder_, kServer, server.Downloader(), AcceptAny);
   }
 
   EXPECT_EQ(result.outcome, HelpUpdateOutcome::kWriteFailed);
@@ -273,6 +331,18 @@ TEST(HelpServerUrlTest, JoinsServerAndPath) {
       {"https://mirror.example/loris", "https://mirror.example/loris/softhelp/LORIS_Smoke.chm"},
   };
   for (const auto& c : cases) EXPECT_EQ(HelpServerUrl(c.server, kServerHelpPath), c.url);
+}
+
+// The build writes the version of the help it compiled beside the help file,
+// so that only a newer help on the server replaces it.
+TEST(ShippedHelpVersionTest, BuiltVersionFileNamesTheVersionOfTheSources) {
+  const std::optional<std::string> source = ReadBytes(fs::path(LORIS_HELP_SOURCES) / "version");
+  ASSERT_TRUE(source);
+  const int version = std::stoi(*source);
+  ASSERT_GT(version, 0) << "a version of 0 would let any server version replace the help";
+  const fs::path built = fs::path(LORIS_SHIPPED_HELP).parent_path() / kHelpVersionFileName;
+  EXPECT_EQ(ReadBytes(built), "[Help]\r\nVersion=" + std::to_string(version) + "\r\n");
+  EXPECT_EQ(ReadHelpVersion(built), version);
 }
 
 TEST(LooksLikeHelpFileTest, WantsTheSignatureAtTheStart) {
