@@ -99,7 +99,9 @@ class HelpUpdateCheckTest : public QObject {
 
 void HelpUpdateCheckTest::initTestCase() {
   QVERIFY(kNewHelp.startsWith("ITSF"));
-  for (const QByteArray& damaged : kCrashingHelp) QCOMPARE(damaged.size(), kNewHelp.size());
+  // The damaged copies pass the signature test, so only the read-through
+  // check can keep them out.
+  for (const QByteArray& damaged : kCrashingHelp) QVERIFY(damaged.startsWith("ITSF"));
   SetHelpCheckProgram(QStringLiteral(LORIS_PROGRAM));
 }
 
