@@ -10,20 +10,13 @@
 #include <memory>
 #include <system_error>
 
+#include "offscreen_gui.h"
 #include "reports/page_export.h"
 #include "reports/page_render.h"
 #include "reports/rtf_reader.h"
 
 namespace loris::cli {
 namespace {
-
-// Qt's notes about the headless environment (no runtime folder, no display)
-// are not the program's messages; only serious ones reach standard error.
-void QuietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-  }
-}
 
 // The name the window's save dialog would have returned for the base.
 QString ChosenJpegName(const std::string& base) {
@@ -48,17 +41,7 @@ std::optional<std::string> PageOutputsProblem(const PageOutputs& outputs) {
 std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs) {
   if (!outputs.jpeg_base && !outputs.pdf_path) return std::nullopt;
 
-  // Fonts and page pictures need a GUI application, never a display.
-  static char program[] = "loris-smoke-cli";
-  static char platform_option[] = "-platform";
-  static char platform[] = "offscreen";
-  static char* arguments[] = {program, platform_option, platform, nullptr};
-  static int count = 3;
-  qInstallMessageHandler(QuietMessageHandler);
-  std::unique_ptr<QGuiApplication> application;
-  if (QGuiApplication::instance() == nullptr) {
-    application = std::make_unique<QGuiApplication>(count, arguments);
-  }
+  const std::unique_ptr<QGuiApplication> application = StartOffscreenGui();
 
   QTextDocument document;
   QString error;

@@ -19,6 +19,7 @@
 #include "fan_series/series_size_sheet.h"
 #include "fan_series/series_view.h"
 #include "fan_series/ventutil_table.h"
+#include "offscreen_gui.h"
 #include "report_command.h"
 #include "reports/fan_sheets.h"
 #include "reports/prepared_pages.h"
@@ -124,27 +125,6 @@ std::string UnknownSizeMessage(const Catalogue& catalogue, const std::string& se
   }
   return "в серии " + Quoted(series) + " нет типоразмера " + Quoted(designation) +
          "; типоразмеры серии: " + sizes;
-}
-
-// Qt's notes about the headless environment (no runtime folder, no display)
-// are not the program's messages; only serious ones reach standard error.
-void QuietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-  }
-}
-
-// Fonts and page pictures need a GUI application, never a display; it lives
-// only for the time of the export.
-std::unique_ptr<QGuiApplication> StartOffscreenGui() {
-  static char program[] = "loris-smoke-cli";
-  static char platform_option[] = "-platform";
-  static char platform[] = "offscreen";
-  static char* arguments[] = {program, platform_option, platform, nullptr};
-  static int count = 3;
-  qInstallMessageHandler(QuietMessageHandler);
-  if (QGuiApplication::instance() != nullptr) return nullptr;
-  return std::make_unique<QGuiApplication>(count, arguments);
 }
 
 // The series sheet lists the work table's records, as the series window

@@ -86,12 +86,17 @@ TForm_ResImageSMK::TForm_ResImageSMK(QWidget* parent) : QWidget(parent, Qt::Wind
 
 void TForm_ResImageSMK::ShowSheet(const DataSheet& sheet) {
   sheet_ = sheet;
-  GroupBox1->setTitle(ToQt(sheet_.caption));
+  ShowRows(sheet_.caption, sheet_.rows);
+}
+
+void TForm_ResImageSMK::ShowRows(const std::string& caption, std::span<const DataSheetRow> rows) {
+  GroupBox1->setTitle(ToQt(caption));
   StringGrid1->clearContents();
-  for (int r = 0; r < kDataSheetRows; ++r) {
-    const DataSheetRow& row = sheet_.rows[static_cast<std::size_t>(r)];
+  int r = 0;
+  for (const DataSheetRow& row : rows) {
     StringGrid1->setItem(r, 0, new QTableWidgetItem(ToQt(row.label)));
     StringGrid1->setItem(r, 1, new QTableWidgetItem(ToQt(row.value)));
+    ++r;
   }
   if (!isVisible()) {
     adjustSize();

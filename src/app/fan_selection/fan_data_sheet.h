@@ -3,6 +3,8 @@
 // size chosen in the results window, and the door to its drawing, photo and
 // characteristic.
 #include <QWidget>
+#include <span>
+#include <string>
 
 #include "fan_selection/chosen_fan.h"
 #include "reports/fan_sheet_data.h"
@@ -37,6 +39,11 @@ class TForm_ResImageSMK : public QWidget {
   QPushButton* bDrawing = nullptr;  // "> Чертежи <"
   QPushButton* bPhoto = nullptr;    // "Фото"
   QPushButton* bCharts = nullptr;   // "> Графики характеристик <"
+
+ protected:
+  // Shows the sheet with `caption` over the grid of `rows`, centred on the
+  // screen when it was hidden.
+  void ShowRows(const std::string& caption, std::span<const DataSheetRow> rows);
 
  private:
   DataSheet sheet_;

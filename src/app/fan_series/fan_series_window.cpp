@@ -28,6 +28,7 @@
 #include "fan_selection/curve_colours.h"
 #include "fan_selection/fan_photo_viewer.h"
 #include "fan_selection/selection_windows.h"
+#include "fan_selection/series_icon.h"
 #include "fan_selection/sqlite_database.h"
 #include "fan_selection/work_database.h"
 #include "fan_selection/zoom_chart_view.h"
@@ -56,34 +57,6 @@ constexpr int kLabelDrop = 20;      // pixels between a label point and its fram
 constexpr int kHeaderRows = 2;      // shown as two lines of one header
 constexpr int kBlinkPeriod = 1000;  // ms
 constexpr double kLabelZ = 10;      // labels above every curve
-
-char DecimalSeparator() {
-  const QString point = QLocale().decimalPoint();
-  return point == QStringLiteral(".") ? '.' : ',';
-}
-
-// The small pictures of the series list: the selection's, a roof fan's hood
-// for the static pressure group and a radial impeller for the total one.
-QIcon SeriesIcon(int icon) {
-  QPixmap picture(16, 16);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.2));
-  if (icon == 0) {
-    painter.setBrush(QColor(0xB0, 0xC4, 0xDE));
-    painter.drawPolygon(QPolygonF({QPointF(2, 9), QPointF(8, 3), QPointF(14, 9)}));
-    painter.drawRect(QRectF(5, 9, 6, 5));
-  } else {
-    painter.setBrush(QColor(0xDE, 0xC4, 0xB0));
-    painter.drawEllipse(QRectF(2, 2, 12, 12));
-    for (int i = 0; i < 6; ++i) {
-      const double a = i * 3.14159265358979 / 3;
-      painter.drawLine(QPointF(8, 8), QPointF(8 + 5 * std::cos(a), 8 + 5 * std::sin(a)));
-    }
-  }
-  return QIcon(picture);
-}
 
 QRectF RangeOf(const SeriesView& view) {
   double x0 = std::numeric_limits<double>::max(), x1 = std::numeric_limits<double>::lowest();
@@ -313,7 +286,7 @@ void TFormChildUtilitySMK::LoadCatalogue() {
       const QSignalBlocker blocker(Open_ListView);
       Open_ListView->clear();
       for (const SeriesListEntry& entry : list) {
-        new QListWidgetItem(SeriesIcon(entry.icon), ToQt(entry.caption), Open_ListView);
+        new QListWidgetItem(SeriesIcon(entry.icon == 0), ToQt(entry.caption), Open_ListView);
       }
       catalogue_ = std::move(opened.catalogue);
     } catch (const SqliteError& e) {
@@ -344,7 +317,7 @@ void TFormChildUtilitySMK::ChooseSeries(int index) {
   if (!catalogue_ || index < 0 || index >= Open_ListView->count()) return;
   const std::string name = FromQt(Open_ListView->item(index)->text().trimmed());
   try {
-    view_ = BuildSeriesView(*catalogue_, name, DecimalSeparator());
+    view_ = BuildSeriesView(*catalogue_, name, LocaleDecimalSeparator());
     FillVentutil(SelectionWindows::Work().Database(), view_);
   } catch (const SqliteError& e) {
     ShowMessageBox(this, {Severity::kError, e.what()});

@@ -73,20 +73,7 @@ void TForm_ResImage_UtilitySMK::ShowSeriesSheet(const SeriesSizeSheet& sheet,
   cells_ = cells;
   total_pressure_ = total_pressure;
   catalogue_ = catalogue;
-  GroupBox1->setTitle(ToQt(sheet_.caption));
-  StringGrid1->clearContents();
-  for (int r = 0; r < kSeriesSheetRows; ++r) {
-    const DataSheetRow& row = sheet_.rows[static_cast<std::size_t>(r)];
-    StringGrid1->setItem(r, 0, new QTableWidgetItem(ToQt(row.label)));
-    StringGrid1->setItem(r, 1, new QTableWidgetItem(ToQt(row.value)));
-  }
-  if (!isVisible()) {
-    adjustSize();
-    CentreOnScreen(this);
-  }
-  show();
-  raise();
-  activateWindow();
+  ShowRows(sheet_.caption, sheet_.rows);
 }
 
 bool TForm_ResImage_UtilitySMK::ReadSizeCurve(FanCurve& curve) {

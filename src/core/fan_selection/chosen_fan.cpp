@@ -4,17 +4,11 @@
 
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "common/trim_blanks.h"
 #include "fan_selection/fan_designation.h"
 
 namespace loris {
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 const std::string& Cell(const std::vector<std::string>& cells, std::size_t column) {
   static const std::string kEmpty;

@@ -9,6 +9,7 @@
 #include "common/json_writer.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "common/trim_blanks.h"
 #include "fan_selection/catalogue.h"
 #include "fan_selection/curve_colours.h"
 #include "fan_selection/fan_designation.h"
@@ -25,13 +26,6 @@ constexpr double kWorkingPointTolerance = 0.5;
 
 constexpr char kStaticAxisTitle[] = "Статическое давление при заданной т-ре дыма, Па";
 constexpr char kTotalAxisTitle[] = "Полное давление при заданной т-ре дыма, Па";
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 Message Warning(std::string text) { return {Severity::kWarning, std::move(text)}; }
 

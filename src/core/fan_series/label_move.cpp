@@ -10,17 +10,12 @@
 
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "common/trim_blanks.h"
 #include "fan_selection/catalogue_location.h"
 #include "fan_selection/sqlite_database.h"
 
 namespace loris {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string CannotWrite(const std::filesystem::path& path, const std::string& cause) {
   return "Не удается записать положение ярлычка в каталог \"" + path.string() + "\": " + cause;
@@ -67,7 +62,7 @@ std::optional<std::string> CopyCatalogue(const std::filesystem::path& source,
 
 LabelStep ReadLabelStep(std::string_view text, LabelDirection direction) {
   LabelStep result;
-  const std::string_view trimmed = Trimmed(text);
+  const std::string_view trimmed = TrimBlanks(text);
   const std::optional<double> value = ParseDecimal(trimmed);
   if (!value) {
     // The two parts follow each other without a break, as the dialog has

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "common/trim_blanks.h"
 #include "fan_selection/catalogue_location.h"
 #include "fan_selection/fan_designation.h"
 #include "fan_selection/fan_pictures.h"
@@ -11,18 +12,12 @@
 namespace loris {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string Cell(const std::vector<std::string>& cells, std::size_t column) {
   return column < cells.size() ? cells[column] : std::string();
 }
 
 std::string TrimmedCell(const std::vector<std::string>& cells, std::size_t column) {
-  return std::string(Trimmed(Cell(cells, column)));
+  return std::string(TrimBlanks(Cell(cells, column)));
 }
 
 int CellInteger(const std::vector<std::string>& cells, std::size_t column) {
@@ -48,7 +43,7 @@ SeriesSizeSheet MakeSeriesSizeSheet(const std::vector<std::string>& cells,
   }};
   ChosenSeriesFan& fan = sheet.fan;
   fan.series = std::string(Utf8Prefix(series, kNameChars));
-  fan.designation = std::string(Utf8Prefix(Trimmed(Cell(cells, 1)), kNameChars));
+  fan.designation = std::string(Utf8Prefix(TrimBlanks(Cell(cells, 1)), kNameChars));
   fan.D = CellInteger(cells, 2);
   fan.N = CellInteger(cells, 3);
   return sheet;
@@ -67,7 +62,7 @@ void SetSeriesCurve(ChosenSeriesFan& fan, const FanCurve& curve) {
 SizeSheetData MakeSizeSheetData(const std::vector<std::string>& cells, bool total_pressure,
                                 const FanCurve& curve) {
   SizeSheetData data;
-  const std::string designation(Trimmed(Cell(cells, 1)));
+  const std::string designation(TrimBlanks(Cell(cells, 1)));
   data.report_title = "ЛОРИС: Печать характеристик вентилятора дымоудаления:  " + designation;
   data.title = "Характеристики вентилятора дымоудаления";
   data.designation = designation;
@@ -117,7 +112,7 @@ std::optional<SizeSheetData> BuildSizeSheetData(const Catalogue& catalogue, std:
                                                 std::string_view designation, char separator) {
   const SeriesView view = BuildSeriesView(catalogue, series, separator);
   for (const SeriesSize& size : view.sizes) {
-    if (size.designation != Trimmed(designation)) continue;
+    if (size.designation != TrimBlanks(designation)) continue;
     std::vector<std::string> cells(size.cells.begin(), size.cells.end());
     return MakeSizeSheetData(cells, view.total_pressure, size.curve);
   }

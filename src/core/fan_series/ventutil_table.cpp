@@ -3,18 +3,13 @@
 #include <string_view>
 
 #include "common/number_format.h"
+#include "common/trim_blanks.h"
 #include "fan_selection/fan_designation.h"
 #include "fan_selection/sqlite_database.h"
 #include "fan_series/series_view.h"
 
 namespace loris {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string Field(std::string_view text, std::size_t size) {
   return std::string(Utf8Prefix(text, size));
@@ -29,15 +24,15 @@ std::vector<VentutilRecord> VentutilRecords(const SeriesView& view) {
     VentutilRecord record;
     record.Num = ++num;
     record.Naimenovanie = Field(size.designation, 127);
-    record.N = Field(Trimmed(size.cells[3]), 10);
-    record.N_yct = Field(Trimmed(size.cells[4]), 15);
+    record.N = Field(TrimBlanks(size.cells[3]), 10);
+    record.N_yct = Field(TrimBlanks(size.cells[4]), 15);
     record.Davlen = size.row.Davlen;
-    record.Stoikost = Field(Trimmed(size.cells[9]), 15);
+    record.Stoikost = Field(TrimBlanks(size.cells[9]), 15);
     record.Stoikost400 = std::string(1, '+');  // GCC 12 warns wrongly on = "+"
-    record.Ny = Field(Trimmed(size.cells[7]), 10);
+    record.Ny = Field(TrimBlanks(size.cells[7]), 10);
     // Column 8 shows the mass rounded to whole kilograms.
     record.Massa = static_cast<double>(RoundHalfEven(size.row.Massa));
-    record.Money = Field(Trimmed(size.cells[10]), 30);
+    record.Money = Field(TrimBlanks(size.cells[10]), 30);
     records.push_back(std::move(record));
   }
   return records;

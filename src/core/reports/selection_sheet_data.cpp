@@ -1,17 +1,11 @@
 #include "reports/selection_sheet_data.h"
 
 #include "common/number_format.h"
+#include "common/trim_blanks.h"
 #include "fan_selection/fan_pictures.h"
 
 namespace loris {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 // P = (Pw/Qw²)·Q² through the working point, from no flow to 31/30 of it.
 std::vector<CurvePoint> NetworkCurve(double qw, double pw) {
@@ -46,7 +40,7 @@ SelectionSheetData MakeSelectionSheetData(const DataSheet& sheet,
   data.lines = {
       {"Исходные данные: Объем уд. дыма - Q, м3/час", FormatRoundedInteger(fan.Q)},
       {"Исходные данные: Давление - P, Па", FormatRoundedInteger(fan.P)},
-      {"Заданная т-ра удаляемого дыма - t, °C", Trimmed(sheet.temperature_text)},
+      {"Заданная т-ра удаляемого дыма - t, °C", std::string(TrimBlanks(sheet.temperature_text))},
       {"Объем удаляемого дыма - Qд, м3/час", value(0)},
       {"Полное давление при зад-й т-ре - Pд, Па", value(1)},
       {"Диаметр рабочего колеса вент-ра - D, мм", value(2)},
@@ -54,7 +48,7 @@ SelectionSheetData MakeSelectionSheetData(const DataSheet& sheet,
       {"Полюсность электродвигателя:", value(4)},
       {"Кол-во фаз электродвигателя:", value(5)},
       {sheet.fire_index == 1 ? "Огнестойкость 600°C - 2 часa:" : "Огнестойкость 400°C - 2 часa:",
-       Trimmed(value(6))},
+       std::string(TrimBlanks(value(6)))},
       {"Мощность установочная - Nу, кВт:", value(7)},
       {"Масса, кг:", value(8)},
       // The price line: the sheet empties it whenever it is shown.
