@@ -108,6 +108,9 @@ void TFormMain::CreateActions() {
       make(QStringLiteral("&Серии вентиляторов дымоудаления"), QString(), "NSmkFanDescr");
   NAbout = make(QStringLiteral("&О программе"), QStringLiteral("О программе"), "NAbout");
   NHelp = make(QStringLiteral("&Инструкция"), QStringLiteral("Инструкция"), "NHelp");
+  // F1 opens the help wherever the focus is, as in any desktop program.
+  NHelp->setShortcut(QKeySequence::HelpContents);
+  NHelp->setShortcutContext(Qt::ApplicationShortcut);
 
   connect(ActionSmkFanSelect, &QAction::triggered, this, &TFormMain::OpenFanSelection);
   connect(ActionSmkFanParams, &QAction::triggered, this, &TFormMain::OpenFanSeries);
