@@ -12,6 +12,7 @@
 #include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -111,6 +112,10 @@ PrintPreviewWindow::PrintPreviewWindow(const PreparedPages& pages, QWidget* pare
   layout->setSpacing(0);
   layout->addWidget(Tools);
   layout->addWidget(Preview, 1);
+  Status = new QStatusBar(this);
+  Status->setObjectName(QStringLiteral("PreviewStatus"));
+  Status->setSizeGripEnabled(false);
+  layout->addWidget(Status);
 
   connect(Preview, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewWindow::PaintPages);
   connect(Preview, &QPrintPreviewWidget::previewChanged, this,
@@ -218,6 +223,8 @@ bool PrintPreviewWindow::SavePagesTo(const QString& path) {
     ShowMessageBox(this, {Severity::kError, result.error.toStdString()});
     return false;
   }
+  Status->showMessage(
+      QStringLiteral("Страницы сохранены в файл %1").arg(QDir::toNativeSeparators(path)));
   return true;
 }
 
@@ -230,6 +237,8 @@ bool PrintPreviewWindow::LoadPagesFrom(const QString& path) {
   }
   pages_ = loaded;
   ShowPages();
+  Status->showMessage(
+      QStringLiteral("Страницы загружены из файла %1").arg(QDir::toNativeSeparators(path)));
   return true;
 }
 
@@ -239,6 +248,8 @@ bool PrintPreviewWindow::ExportPdfTo(const QString& path) {
     ShowMessageBox(this, {Severity::kError, result.error.toStdString()});
     return false;
   }
+  Status->showMessage(
+      QStringLiteral("Страницы сохранены в PDF %1").arg(QDir::toNativeSeparators(path)));
   return true;
 }
 

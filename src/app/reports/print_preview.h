@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QPrintPreviewWidget;
 class QSpinBox;
+class QStatusBar;
 class QToolBar;
 
 namespace loris {
@@ -32,6 +33,7 @@ class PrintPreviewWindow : public QDialog {
 
   QPrintPreviewWidget* Preview = nullptr;
   QToolBar* Tools = nullptr;
+  QStatusBar* Status = nullptr;  // what the last file command did
   QSpinBox* PageNumber = nullptr;
   QLabel* PageTotal = nullptr;
   QAction* ActionZoomIn = nullptr;

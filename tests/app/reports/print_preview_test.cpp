@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +161,7 @@ void PrintPreviewTest::savedPagesLoadBackAndLoadingReplacesThePages() {
   QString error;
   QVERIFY2(LoadPreparedPages(saved, &read, &error), qPrintable(error));
   QCOMPARE(read.pages.size(), 3);
+  QCOMPARE(window.Status->currentMessage(), QStringLiteral("Страницы сохранены в файл ") + saved);
   QCOMPARE(read.title, QStringLiteral("ГАРТ"));
 
   // Another sheet's file replaces what the preview shows.
@@ -172,6 +174,7 @@ void PrintPreviewTest::savedPagesLoadBackAndLoadingReplacesThePages() {
   QCOMPARE(window.CurrentPage(), 1);
   QCOMPARE(window.windowTitle(), QStringLiteral("ВИХРЬ-ДУ"));
   QCOMPARE(window.PageTotal->text().trimmed(), QStringLiteral("из 1"));
+  QCOMPARE(window.Status->currentMessage(), QStringLiteral("Страницы загружены из файла ") + other);
 
   // And the first file brings the three pages back.
   QVERIFY(window.LoadPagesFrom(saved));
@@ -209,6 +212,7 @@ void PrintPreviewTest::damagedFileIsRefusedWithAMessage() {
                      .arg(path));
   QCOMPARE(window.PageCount(), 1);
   QCOMPARE(window.windowTitle(), QStringLiteral("ВИХРЬ-ДУ"));
+  QVERIFY(window.Status->currentMessage().isEmpty());
 }
 
 void PrintPreviewTest::pdfExport() {
@@ -224,6 +228,7 @@ void PrintPreviewTest::pdfExport() {
   const QByteArray bytes = file.readAll();
   QVERIFY(bytes.startsWith("%PDF-"));
   QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 3);
+  QCOMPARE(window.Status->currentMessage(), QStringLiteral("Страницы сохранены в PDF ") + pdf);
 }
 
 void PrintPreviewTest::escapeClosesTheModalPreview() {
