@@ -10,6 +10,7 @@ LORIS_PACKAGES=(
   qt6-translations-l10n fonts-liberation xvfb xauth
   pxlib-dev
   poppler-utils clang-format
+  openssl # makes the certificate of the HTTPS server in the help download tests
   fp-utils libchm-dev # the help file: its compiler and the reader of the help window
 )
 
