@@ -5,6 +5,7 @@
 #include "output_file.h"
 #include "report_command.h"
 #include "supply_ventilation/supply_json.h"
+#include "supply_ventilation/supply_summary.h"
 #include "supply_ventilation/supply_wizard.h"
 
 namespace loris::cli {
@@ -33,6 +34,10 @@ int RunSupplyReport(const std::string& project, char separator, const ReportOutp
         WriteOutputFile(*outputs.json, SupplyReportJson(wizard, walk.message, walk.stopped_page)));
   }
   report_failure(WriteReportPages(rtf, outputs.pages));
+  if (outputs.None()) {
+    std::fputs(SupplySummaryText(wizard, walk).c_str(), stdout);
+    std::fflush(stdout);
+  }
 
   if (walk.message) std::fprintf(stderr, "%s\n", walk.message->text.c_str());
   if (!written) return kExitUsageOrFile;

@@ -13,6 +13,9 @@ struct ReportOutputs {
   std::optional<std::string> rtf;
   std::optional<std::string> json;
   PageOutputs pages;
+
+  // Without any output file a person at a terminal gets a summary.
+  bool None() const { return !rtf && !json && !pages.jpeg_base && !pages.pdf_path; }
 };
 
 // The exit status: 0, 1 for a file that cannot be read or written, 3 when a
