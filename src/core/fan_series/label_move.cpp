@@ -1,13 +1,12 @@
 #include "fan_series/label_move.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
 
+#include "common/file_errors.h"
+#include "common/file_reader.h"
+#include "common/file_writer.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
 #include "common/trim_blanks.h"
@@ -21,39 +20,17 @@ std::string CannotWrite(const std::filesystem::path& path, const std::string& ca
   return "Не удается записать положение ярлычка в каталог \"" + path.string() + "\": " + cause;
 }
 
-// Copies the catalogue to `target` completely or not at all.
+// Copies the catalogue to `target` completely or not at all, through the
+// program's one file writer.
 std::optional<std::string> CopyCatalogue(const std::filesystem::path& source,
                                          const std::filesystem::path& target) {
+  const FileReadResult read = ReadInputFile(source.string());
+  if (!read.ok()) return read.error;
   std::error_code error;
   std::filesystem::create_directories(target.parent_path(), error);
   if (error) return CannotWrite(target, error.message());
-  std::string pattern = target.string() + ".new-XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) return CannotWrite(target, std::generic_category().message(errno));
-  fchmod(fd, 0644);
-  close(fd);
-  const std::filesystem::path temporary = pattern;
-  std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing,
-                             error);
-  // The copy takes the source's rights; it is the one to be written.
-  if (!error) {
-    std::filesystem::permissions(
-        temporary,
-        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-            std::filesystem::perms::group_read | std::filesystem::perms::others_read,
-        error);
-  }
-  if (!error) {
-    // The copy must be on disk before it takes the target's name.
-    const int out = open(temporary.c_str(), O_RDWR);
-    if (out < 0 || fsync(out) != 0) error.assign(errno, std::generic_category());
-    if (out >= 0) close(out);
-  }
-  if (!error) std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return CannotWrite(target, error.message());
+  if (const int failed = WriteFileReplacing(target.string(), read.bytes); failed != 0) {
+    return CannotWrite(target, FileErrorReason(failed));
   }
   return std::nullopt;
 }

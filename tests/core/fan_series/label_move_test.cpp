@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "../fan_selection/catalogue_fixture.h"
 #include "fan_selection/catalogue.h"
@@ -164,6 +165,25 @@ TEST_F(LabelStore, WritableAliasIsUsedEvenWithAUserCopy) {
   EXPECT_EQ(DefaultCataloguePath(), folder_.Path() / "none" / kCatalogueFileName);
   unsetenv("LORISPODBOR");
   EXPECT_EQ(DefaultCataloguePath(), UserCataloguePath());
+}
+
+TEST_F(LabelStore, UserFolderThatCannotBeMadeLeavesEverythingAsItWas) {
+  std::filesystem::permissions(catalogue_, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+  // A file where the user's data folder should be: no copy can go there.
+  const std::filesystem::path blocker = folder_.Path() / "not_a_folder";
+  { std::ofstream(blocker) << "x"; }
+  setenv("XDG_DATA_HOME", blocker.c_str(), 1);
+  const LabelStoreResult stored = StoreLabelPosition(catalogue_, "КРОВ-ДУ", 350, 1460, 2000);
+  ASSERT_TRUE(stored.error);
+  EXPECT_EQ(stored.error->rfind("Не удается записать положение ярлычка в каталог \"" +
+                                    UserCataloguePath().string() + "\": ",
+                                0),
+            0u)
+      << *stored.error;
+  EXPECT_FALSE(Read(catalogue_, "КРОВ-ДУ").sizes[2].row.LogMarks);
+  EXPECT_FALSE(std::filesystem::exists(UserCataloguePath()));
 }
 
 TEST_F(LabelStore, UserFolderFallsBackToHome) {
