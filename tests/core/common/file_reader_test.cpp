@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "../../support/temp_folder.h"
 #include "common/file_fault_injection.h"
 
 namespace loris {
@@ -17,18 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileReaderTest : public testing::Test {
+class FileReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "loris-reader-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    ClearFileFailures();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void SetUp() override { ASSERT_FALSE(folder_.empty()); }
+  void TearDown() override { ClearFileFailures(); }
 
   fs::path Write(const std::string& name, std::string_view bytes) {
     const fs::path path = folder_ / name;
@@ -44,7 +37,8 @@ class FileReaderTest : public testing::Test {
     return path;
   }
 
-  fs::path folder_;
+  loris::testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
 };
 
 TEST_F(FileReaderTest, ReadsEveryByteOfARegularFileAndThroughALink) {

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "../../support/temp_folder.h"
 #include "common/file_errors.h"
 #include "common/file_fault_injection.h"
 
@@ -43,18 +44,10 @@ mode_t ModeOf(const fs::path& path) {
 
 // A folder of the test's own; every entry, hidden ones included, is listed,
 // so a temporary file left behind shows.
-class FileWriterTest : public testing::Test {
+class FileWriterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "loris-writer-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    ClearFileFailures();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void SetUp() override { ASSERT_FALSE(folder_.empty()); }
+  void TearDown() override { ClearFileFailures(); }
 
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
@@ -65,7 +58,8 @@ class FileWriterTest : public testing::Test {
     return names;
   }
 
-  fs::path folder_;
+  loris::testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
 };
 
 // Sets the umask for the time of a test (the test may; the writer never does).

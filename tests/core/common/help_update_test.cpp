@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/temp_folder.h"
 #include "common/file_fault_injection.h"
 
 namespace loris {
@@ -65,24 +66,17 @@ struct FakeServer {
 // has tests of its own below.
 bool AcceptAny(const fs::path&) { return true; }
 
-class HelpUpdateTest : public testing::Test {
+class HelpUpdateTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "loris-help-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    ClearFileFailures();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  void SetUp() override { ASSERT_FALSE(folder_.empty()); }
+  void TearDown() override { ClearFileFailures(); }
 
   fs::path Help() const { return folder_ / "LORIS_Smoke.chm"; }
   fs::path LocalIni() const { return folder_ / "LORIS_Smoke.ini"; }
   fs::path ServerCopy() const { return folder_ / "LORIS_Smoke$.ini"; }
 
-  fs::path folder_;
+  loris::testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.Path();
 };
 
 // One situation on the machine and on the server, and what the check leaves.
@@ -101,7 +95,8 @@ struct CheckCase {
 // Cases show by their name in test listings, not as raw bytes.
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
-class HelpUpdateCheckTest : public HelpUpdateTest, public testing::WithParamInterface<CheckCase> {};
+class HelpUpdateCheckTest : public HelpUpdateTest,
+                            public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(HelpUpdateCheckTest, LeavesTheFolderAsExpected) {
   const CheckCase& c = GetParam();
@@ -130,34 +125,33 @@ TEST_P(HelpUpdateCheckTest, LeavesTheFolderAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, HelpUpdateCheckTest,
-    testing::Values(CheckCase{"SameVersionHelpPresent", VersionFile(3), true, VersionFile(3),
-                              kNewHelp, HelpUpdateOutcome::kUpToDate, false, kOldHelp, 3},
-                    CheckCase{"NewerOnServer", VersionFile(3), true, VersionFile(4), kNewHelp,
-                              HelpUpdateOutcome::kInstalled, true, kNewHelp, 4},
-                    CheckCase{"HelpDeletedSameVersion", VersionFile(3), false, VersionFile(3),
-                              kNewHelp, HelpUpdateOutcome::kInstalled, true, kNewHelp, 3},
-                    CheckCase{"NoLocalVersionFile", std::nullopt, true, VersionFile(2), kNewHelp,
-                              HelpUpdateOutcome::kInstalled, true, kNewHelp, 2},
-                    CheckCase{"LocalNewerThanServer", VersionFile(5), true, VersionFile(4),
-                              kNewHelp, HelpUpdateOutcome::kUpToDate, false, kOldHelp, 5},
-                    CheckCase{"ServerUnreachable", VersionFile(3), true, std::nullopt, kNewHelp,
-                              HelpUpdateOutcome::kServerUnreachable, false, kOldHelp, 3},
-                    CheckCase{"HelpDownloadFails", VersionFile(3), true, VersionFile(4),
-                              std::nullopt, HelpUpdateOutcome::kHelpDownloadFailed, true, kOldHelp,
-                              3},
-                    CheckCase{"ErrorPageForHelp", VersionFile(3), true, VersionFile(4), kErrorPage,
-                              HelpUpdateOutcome::kNotAHelpFile, true, kOldHelp, 3},
-                    CheckCase{"ErrorPageForHelpNoneBefore", std::nullopt, false, VersionFile(1),
-                              kErrorPage, HelpUpdateOutcome::kNotAHelpFile, true, std::nullopt, 0},
-                    // An error page for the version file reads as version 0: nothing to
-                    // fetch while the help file is there ...
-                    CheckCase{"ErrorPageForVersionHelpPresent", std::nullopt, true, kErrorPage,
-                              kNewHelp, HelpUpdateOutcome::kUpToDate, false, kOldHelp, 0},
-                    // ... and a missing help file is fetched, its version written as 0.
-                    CheckCase{"VersionWithoutKeyHelpMissing", std::nullopt, false,
-                              "[Help]\r\nBuild=9\r\n", kNewHelp, HelpUpdateOutcome::kInstalled,
-                              true, kNewHelp, 0}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        CheckCase{"SameVersionHelpPresent", VersionFile(3), true, VersionFile(3), kNewHelp,
+                  HelpUpdateOutcome::kUpToDate, false, kOldHelp, 3},
+        CheckCase{"NewerOnServer", VersionFile(3), true, VersionFile(4), kNewHelp,
+                  HelpUpdateOutcome::kInstalled, true, kNewHelp, 4},
+        CheckCase{"HelpDeletedSameVersion", VersionFile(3), false, VersionFile(3), kNewHelp,
+                  HelpUpdateOutcome::kInstalled, true, kNewHelp, 3},
+        CheckCase{"NoLocalVersionFile", std::nullopt, true, VersionFile(2), kNewHelp,
+                  HelpUpdateOutcome::kInstalled, true, kNewHelp, 2},
+        CheckCase{"LocalNewerThanServer", VersionFile(5), true, VersionFile(4), kNewHelp,
+                  HelpUpdateOutcome::kUpToDate, false, kOldHelp, 5},
+        CheckCase{"ServerUnreachable", VersionFile(3), true, std::nullopt, kNewHelp,
+                  HelpUpdateOutcome::kServerUnreachable, false, kOldHelp, 3},
+        CheckCase{"HelpDownloadFails", VersionFile(3), true, VersionFile(4), std::nullopt,
+                  HelpUpdateOutcome::kHelpDownloadFailed, true, kOldHelp, 3},
+        CheckCase{"ErrorPageForHelp", VersionFile(3), true, VersionFile(4), kErrorPage,
+                  HelpUpdateOutcome::kNotAHelpFile, true, kOldHelp, 3},
+        CheckCase{"ErrorPageForHelpNoneBefore", std::nullopt, false, VersionFile(1), kErrorPage,
+                  HelpUpdateOutcome::kNotAHelpFile, true, std::nullopt, 0},
+        // An error page for the version file reads as version 0: nothing to
+        // fetch while the help file is there ...
+        CheckCase{"ErrorPageForVersionHelpPresent", std::nullopt, true, kErrorPage, kNewHelp,
+                  HelpUpdateOutcome::kUpToDate, false, kOldHelp, 0},
+        // ... and a missing help file is fetched, its version written as 0.
+        CheckCase{"VersionWithoutKeyHelpMissing", std::nullopt, false, "[Help]\r\nBuild=9\r\n",
+                  kNewHelp, HelpUpdateOutcome::kInstalled, true, kNewHelp, 0}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HelpUpdateTest, ReportsBothVersions) {
   WriteBytes(LocalIni(), VersionFile(3));
@@ -253,7 +247,7 @@ struct WriteFailureCase {
 void PrintTo(const WriteFailureCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpUpdateWriteFailureTest : public HelpUpdateTest,
-                                   public testing::WithParamInterface<WriteFailureCase> {};
+                                   public ::testing::WithParamInterface<WriteFailureCase> {};
 
 TEST_P(HelpUpdateWriteFailureTest, StopsAndKeepsTheOldFile) {
   const WriteFailureCase& c = GetParam();
@@ -287,10 +281,10 @@ TEST_P(HelpUpdateWriteFailureTest, StopsAndKeepsTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HelpUpdateWriteFailureTest,
-    testing::Values(WriteFailureCase{"ServerCopy", 1, "LORIS_Smoke$.ini", false, false},
-                    WriteFailureCase{"HelpFile", 2, "LORIS_Smoke.chm", true, false},
-                    WriteFailureCase{"LocalVersion", 3, "LORIS_Smoke.ini", true, true}),
-    [](const testing::TestParamInfo<WriteFailureCase>& info) {
+    ::testing::Values(WriteFailureCase{"ServerCopy", 1, "LORIS_Smoke$.ini", false, false},
+                      WriteFailureCase{"HelpFile", 2, "LORIS_Smoke.chm", true, false},
+                      WriteFailureCase{"LocalVersion", 3, "LORIS_Smoke.ini", true, true}),
+    [](const ::testing::TestParamInfo<WriteFailureCase>& info) {
       return std::string(info.param.name);
     });
 

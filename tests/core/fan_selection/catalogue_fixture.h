@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/temp_folder.h"
 #include "fan_selection/catalogue.h"
 #include "fan_selection/catalogue_row.h"
 
@@ -40,22 +41,6 @@ inline CatalogueRow SizeRow(const std::string& name, int d, int poles, bool davl
 // reproduces a parabola exactly, so values between points are known.
 inline double Parabola(double x) { return 1000 * (1 - (x / 7000) * (x / 7000)); }
 inline const std::vector<double> kFlows = {1000, 2000, 3000, 4000, 5000, 6000};
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "loris-fans-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Writes the rows as a catalogue and opens it.
 inline std::unique_ptr<Catalogue> MakeCatalogue(const TempFolder& folder,
