@@ -10,6 +10,15 @@
 #include "report_command.h"
 
 namespace loris::cli {
+namespace {
+
+// "в 1 строке", "в 3 строках", "в 11 строках", "в 21 строке".
+std::string InRows(int count) {
+  const bool one = count % 10 == 1 && count % 100 != 11;
+  return "в " + std::to_string(count) + (one ? " строке" : " строках");
+}
+
+}  // namespace
 
 void PrintCatalogueUsage(std::FILE* out) {
   std::fprintf(out,
@@ -18,8 +27,10 @@ void PrintCatalogueUsage(std::FILE* out) {
                "      вентиляторов (по умолчанию lorispodbor.sqlite в папке из LORISPODBOR,\n"
                "      иначе в папке данных программы; создается, если его нет).\n"
                "      В каждой строке нужно от 4 до 20 точек характеристики с возрастающими\n"
-               "      расходами; если отвергнута хоть одна строка, каждая такая строка\n"
-               "      названа и ничего не импортируется.\n");
+               "      расходами; точки в конце характеристики, где все четыре значения\n"
+               "      равны 0, считаются незаполненными. Если отвергнута хоть одна строка,\n"
+               "      каждая такая строка названа и ничего не импортируется; пустая или\n"
+               "      поврежденная таблица тоже не импортируется.\n");
 }
 
 int RunCatalogueCommand(int argc, char** argv) {
@@ -65,6 +76,11 @@ int RunCatalogueCommand(int argc, char** argv) {
     return kExitUsageOrFile;
   }
   std::printf("Импортировано строк: %d (в \"%s\")\n", result.imported, out.string().c_str());
+  if (result.zero_tail_rows > 0) {
+    const std::string rows = InRows(result.zero_tail_rows);
+    std::printf("Нулевые точки в конце характеристики прочитаны как незаполненные: %s\n",
+                rows.c_str());
+  }
   return kExitSuccess;
 }
 

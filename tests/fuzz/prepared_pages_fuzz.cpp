@@ -29,6 +29,10 @@ QGuiApplication& Application() {
 
 }  // namespace
 
+// Qt keeps the fontconfig pattern of every font family the pages ask for,
+// which the leak checker reports as lost; it is not the reader's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Application();
   static QTemporaryDir folder;

@@ -1,14 +1,17 @@
 #include "fan_selection/catalogue.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
 
+#include "common/file_errors.h"
 #include "fan_selection/fan_designation.h"
 #include "fan_selection/sqlite_database.h"
 
@@ -92,7 +95,50 @@ std::string CannotOpen(const std::filesystem::path& path, const std::string& cau
   return "Не удается открыть каталог вентиляторов \"" + path.string() + "\": " + cause;
 }
 
+std::string CannotWrite(const std::filesystem::path& path, const std::string& cause) {
+  return "Не удается записать каталог \"" + path.string() + "\": " + cause + ".";
+}
+
+// The Russian text of a failed file operation of the standard library.
+std::string FileFailureCause(const std::error_code& error) {
+  if (error.category() == std::generic_category() || error.category() == std::system_category()) {
+    return FileErrorReason(error.value());
+  }
+  return error.message();
+}
+
 }  // namespace
+
+std::string CatalogueFailureCause(std::string_view sqlite_text) {
+  // SQLite's texts for its result codes are fixed; comparing with them spares
+  // carrying the code along with every SqliteError.
+  static const std::pair<int, std::string> kByCode[] = {
+      {SQLITE_NOTADB, "Это не база данных SQLite"},
+      {SQLITE_CORRUPT, "База данных повреждена"},
+      {SQLITE_READONLY, "База данных доступна только для чтения"},
+      {SQLITE_CANTOPEN, "Файл базы данных не удается открыть"},
+      {SQLITE_BUSY, "База данных занята другой программой"},
+      {SQLITE_LOCKED, "База данных занята другой программой"},
+      {SQLITE_PERM, FileErrorReason(EACCES)},
+      {SQLITE_FULL, FileErrorReason(ENOSPC)},
+      {SQLITE_IOERR, FileErrorReason(EIO)},
+      {SQLITE_NOMEM, FileErrorReason(ENOMEM)},
+  };
+  std::string cause = "Ошибка базы данных SQLite";
+  for (const auto& [code, text] : kByCode) {
+    if (sqlite_text == sqlite3_errstr(code)) {
+      cause = text;
+      break;
+    }
+  }
+  if (sqlite_text.starts_with("no such table:")) {
+    cause = "В файле нет таблицы каталога razmlorissmk";
+  } else if (sqlite_text.starts_with("no such column:") ||
+             sqlite_text.find("has no column named") != std::string_view::npos) {
+    cause = "В таблице каталога razmlorissmk нет нужных столбцов";
+  }
+  return cause + " (" + std::string(sqlite_text) + ")";
+}
 
 Catalogue::Catalogue(std::filesystem::path path, std::unique_ptr<SqliteDatabase> db)
     : path_(std::move(path)), db_(std::move(db)) {}
@@ -121,7 +167,7 @@ CatalogueOpenResult Catalogue::Open(const std::filesystem::path& path) {
     db->Prepare("SELECT " + SelectColumns() + " FROM razmlorissmk LIMIT 1").Step();
     result.catalogue.reset(new Catalogue(path, std::move(db)));
   } catch (const SqliteError& e) {
-    result.error = CannotOpen(path, e.what());
+    result.error = CannotOpen(path, CatalogueFailureCause(e.what()) + ".");
   }
   return result;
 }
@@ -186,7 +232,7 @@ CatalogueBuilder::CatalogueBuilder(std::filesystem::path target, bool keep_exist
   const int fd = mkstemp(pattern.data());
   if (fd < 0) {
     error_ = "Не удается создать файл рядом с \"" + target_.string() +
-             "\": " + std::generic_category().message(errno);
+             "\": " + FileErrorReason(errno) + ".";
     return;
   }
   // A catalogue is readable by everybody, like the program beside it.
@@ -199,7 +245,8 @@ CatalogueBuilder::CatalogueBuilder(std::filesystem::path target, bool keep_exist
     std::filesystem::copy_file(target_, temporary_,
                                std::filesystem::copy_options::overwrite_existing, error);
     if (error) {
-      error_ = "Не удается скопировать каталог \"" + target_.string() + "\": " + error.message();
+      error_ = "Не удается скопировать каталог \"" + target_.string() +
+               "\": " + FileFailureCause(error) + ".";
       Discard();
       return;
     }
@@ -213,7 +260,9 @@ CatalogueBuilder::CatalogueBuilder(std::filesystem::path target, bool keep_exist
     db_->Execute("BEGIN");
     insert_ = std::make_unique<SqliteStatement>(db_->Prepare(InsertSql()));
   } catch (const SqliteError& e) {
-    error_ = CannotOpen(existing ? target_ : temporary_, e.what());
+    // The new file is nobody's concern: a failure there is one of writing the target.
+    const std::string cause = CatalogueFailureCause(e.what());
+    error_ = existing ? CannotOpen(target_, cause + ".") : CannotWrite(target_, cause);
     Discard();
   }
 }
@@ -245,22 +294,22 @@ std::optional<std::string> CatalogueBuilder::Commit() {
     db_->Execute("COMMIT");
   } catch (const SqliteError& e) {
     Discard();
-    return "Не удается записать каталог \"" + target_.string() + "\": " + e.what();
+    return CannotWrite(target_, CatalogueFailureCause(e.what()));
   }
   db_.reset();
   const int fd = open(temporary_.c_str(), O_RDONLY);
   const bool synced = fd >= 0 && fsync(fd) == 0;
   if (fd >= 0) close(fd);
   if (!synced) {
-    const std::string cause = std::generic_category().message(errno);
+    const std::string cause = FileErrorReason(errno);
     Discard();
-    return "Не удается записать каталог \"" + target_.string() + "\": " + cause;
+    return CannotWrite(target_, cause);
   }
   std::error_code error;
   std::filesystem::rename(temporary_, target_, error);
   if (error) {
     Discard();
-    return "Не удается записать каталог \"" + target_.string() + "\": " + error.message();
+    return CannotWrite(target_, FileFailureCause(error));
   }
   committed_ = true;
   return std::nullopt;
@@ -273,7 +322,7 @@ std::optional<std::string> WriteCatalogue(const std::filesystem::path& target,
   try {
     for (const CatalogueRow& row : rows) builder.Add(row);
   } catch (const SqliteError& e) {
-    return "Не удается записать каталог \"" + target.string() + "\": " + e.what();
+    return CannotWrite(target, CatalogueFailureCause(e.what()));
   }
   return builder.Commit();
 }

@@ -16,6 +16,11 @@ namespace loris {
 class SqliteDatabase;
 class SqliteStatement;
 
+// Why SQLite refused a catalogue, in Russian and with a capital letter, its
+// own words following in parentheses: «Это не база данных SQLite (file is not
+// a database)». No final full stop.
+std::string CatalogueFailureCause(std::string_view sqlite_text);
+
 inline constexpr char kCatalogueFileName[] = "lorispodbor.sqlite";
 
 struct SeriesEntry {

@@ -5,23 +5,23 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <cerrno>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <unordered_set>
 
+#include "common/file_errors.h"
+#include "common/file_reader.h"
 #include "common/number_format.h"
 #include "fan_selection/catalogue.h"
 #include "fan_selection/fan_curve.h"
+#include "fan_selection/paradox_header_check.h"
 #include "fan_selection/sqlite_database.h"
 
 namespace loris {
 namespace {
-
-// Larger files are no catalogue table.
-constexpr long kMaxParadoxBytes = 256L * 1024 * 1024;
 
 void CollectError(pxdoc_t*, int, const char* message, void* data) {
   auto* errors = static_cast<std::string*>(data);
@@ -158,6 +158,22 @@ std::string TextAt(pxdoc_t* px, char* data, const FieldRef& f) {
   return text;
 }
 
+// Some tables fill the unused points at the end of a characteristic with
+// zeros instead of leaving them empty. Those points (flow, pressure, power and
+// fourth value all zero) are dropped; a zero point before a real one stays,
+// and the flow check names it. True when any point was dropped.
+bool DropZeroTail(CatalogueRow& row) {
+  bool dropped = false;
+  for (int i = ReadCurve(row).n; i >= 1; --i) {
+    for (int group = 0; group < 4; ++group) {
+      if (row.Column(i + 20 * group).value_or(0) != 0) return dropped;
+    }
+    for (int group = 0; group < 4; ++group) row.Column(i + 20 * group).reset();
+    dropped = true;
+  }
+  return dropped;
+}
+
 // Why a row breaks the characteristic's invariants; empty when it keeps them.
 std::string CurveProblem(const CatalogueRow& row) {
   const FanCurve curve = ReadCurve(row);
@@ -173,22 +189,43 @@ std::string CurveProblem(const CatalogueRow& row) {
   return {};
 }
 
+// pxlib's own words, to follow a Russian text.
+std::string InParentheses(const std::string& px_error) {
+  return px_error.empty() ? "" : " (" + px_error + ")";
+}
+
 }  // namespace
 
 ParadoxReadResult ReadParadoxCatalogue(std::FILE* file, const std::string& source) {
   ParadoxReadResult result;
+  const ParadoxHeaderCheck check = CheckParadoxHeader(file);
+  switch (check.verdict) {
+    case ParadoxHeaderCheck::Verdict::kNotTable:
+      result.error = "Файл \"" + source + "\" не является таблицей Paradox: " + check.reason + ".";
+      return result;
+    case ParadoxHeaderCheck::Verdict::kDamaged:
+      result.error = "Таблица \"" + source + "\" повреждена: " + check.reason + ".";
+      return result;
+    case ParadoxHeaderCheck::Verdict::kTable:
+      break;
+  }
+  // Said before pxlib opens the file: it has nothing to read then.
+  if (check.records == 0) {
+    result.error = "В таблице нет ни одной строки: \"" + source + "\".";
+    return result;
+  }
   std::string px_error;
   bool opened = false;
   PxMemory memory;  // outlives the document
   std::unique_ptr<pxdoc_t, PxDeleter> px(
       PX_new3(CollectError, PxAlloc, PxRealloc, PxFree, &px_error), PxDeleter{&opened});
   if (!px) {
-    result.error = "Не удается прочитать таблицу \"" + source + "\".";
+    result.error = "Не удается прочитать таблицу \"" + source + "\": " + OutOfMemoryMessage();
     return result;
   }
   if (PX_open_fp(px.get(), file) < 0) {
-    result.error = "Файл \"" + source + "\" не является таблицей Paradox" +
-                   (px_error.empty() ? "." : ": " + px_error);
+    result.error = "Таблица \"" + source + "\" повреждена: ее заголовок не удается прочитать" +
+                   InParentheses(px_error) + ".";
     return result;
   }
   opened = true;
@@ -238,8 +275,8 @@ ParadoxReadResult ReadParadoxCatalogue(std::FILE* file, const std::string& sourc
   const int records = PX_get_num_records(px.get());
   for (int r = 0; r < records; ++r) {
     if (PX_get_record(px.get(), r, data.data()) == nullptr) {
-      result.error = "Не удается прочитать строку " + std::to_string(r + 1) + " таблицы \"" +
-                     source + "\"" + (px_error.empty() ? "." : ": " + px_error);
+      result.error = "Таблица \"" + source + "\" повреждена: не удается прочитать строку " +
+                     std::to_string(r + 1) + InParentheses(px_error) + ".";
       return result;
     }
     CatalogueRow row;
@@ -262,12 +299,14 @@ ParadoxReadResult ReadParadoxCatalogue(std::FILE* file, const std::string& sourc
     for (int k = 1; k <= kCurveColumns; ++k)
       row.Column(k) = number(12 + static_cast<std::size_t>(k));
 
+    const bool zero_tail = DropZeroTail(row);
     std::string problem = row.Name.empty() ? "нет названия серии" : CurveProblem(row);
     if (!problem.empty()) {
       result.rejected.push_back("Строка " + std::to_string(r + 1) + " (" + row.Name + ", D " +
                                 std::to_string(row.D) + "): " + problem + ".");
       continue;
     }
+    if (zero_tail) ++result.zero_tail_rows;
     result.rows.push_back(std::move(row));
   }
   return result;
@@ -276,21 +315,17 @@ ParadoxReadResult ReadParadoxCatalogue(std::FILE* file, const std::string& sourc
 ParadoxImportResult ImportParadoxCatalogue(const std::filesystem::path& paradox,
                                            const std::filesystem::path& target) {
   ParadoxImportResult result;
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(paradox, error);
-  const auto size = std::filesystem::file_size(paradox, error);
-  if (!std::filesystem::is_regular_file(status) || error) {
-    result.error = "Не удается открыть таблицу \"" + paradox.string() + "\": файл не найден.";
+  // Read whole through the program's one reader, which refuses folders,
+  // devices and oversized files with the Russian cause; a catalogue table is
+  // far smaller than its limit.
+  FileReadResult bytes = ReadInputFile(paradox.string());
+  if (!bytes.ok()) {
+    result.error = std::move(bytes.error);
     return result;
   }
-  if (size > static_cast<std::uintmax_t>(kMaxParadoxBytes)) {
-    result.error = "Таблица \"" + paradox.string() + "\" слишком велика.";
-    return result;
-  }
-  std::FILE* file = std::fopen(paradox.c_str(), "rb");
+  std::FILE* file = fmemopen(bytes.bytes.data(), bytes.bytes.size(), "rb");
   if (file == nullptr) {
-    result.error = "Не удается открыть таблицу \"" + paradox.string() +
-                   "\": " + std::generic_category().message(errno);
+    result.error = CannotReadFileMessage(paradox.string(), errno);
     return result;
   }
   ParadoxReadResult read = ReadParadoxCatalogue(file, paradox.string());
@@ -307,7 +342,8 @@ ParadoxImportResult ImportParadoxCatalogue(const std::filesystem::path& paradox,
   try {
     for (const CatalogueRow& row : read.rows) builder.Add(row);
   } catch (const SqliteError& e) {
-    result.error = "Не удается записать каталог \"" + target.string() + "\": " + e.what();
+    result.error = "Не удается записать каталог \"" + target.string() +
+                   "\": " + CatalogueFailureCause(e.what()) + ".";
     return result;
   }
   if (const auto failure = builder.Commit()) {
@@ -315,6 +351,7 @@ ParadoxImportResult ImportParadoxCatalogue(const std::filesystem::path& paradox,
     return result;
   }
   result.imported = static_cast<int>(read.rows.size());
+  result.zero_tail_rows = read.zero_tail_rows;
   return result;
 }
 
