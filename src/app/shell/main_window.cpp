@@ -357,8 +357,12 @@ TMDIChildSmkCalk* TFormMain::OpenSmokeExhaust() {
   auto* window = new TMDIChildSmkCalk;
   window->SetVariantId(NextCalculationVariantId(std::vector<int>(list.begin(), list.end())));
   OpenTaskWindow(window, TMDIChildSmkCalk::TitleFor(window->VariantId()));
-  connect(window, &TMDIChildSmkCalk::FanSelectionRequested, this,
-          [this] { OpenFanSelection()->Prefill(PrefillFanSelection(FanHandOver())); });
+  // The duty of the window whose button was pressed, never another's.
+  connect(window, &TMDIChildSmkCalk::FanSelectionRequested, this, [this, window] {
+    if (const std::optional<SmokeFanDuty>& duty = window->Wizard().FanDuty()) {
+      OpenFanSelection()->Prefill(PrefillFanSelection(*duty));
+    }
+  });
   return window;
 }
 

@@ -1,4 +1,4 @@
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 
 #include "common/edit_number.h"
 #include "common/number_format.h"
@@ -10,22 +10,17 @@ namespace {
 constexpr double kHot600Threshold = 400;
 }  // namespace
 
-FanHandOverRecord& FanHandOver() {
-  static FanHandOverRecord record;
-  return record;
-}
-
 bool NeedsHot600(double fan_temp) { return fan_temp - kKelvinOffset > kHot600Threshold; }
 
-FanSelectionPrefill PrefillFanSelection(const FanHandOverRecord& record) {
+FanSelectionPrefill PrefillFanSelection(const SmokeFanDuty& duty) {
   FanSelectionPrefill prefill;
-  prefill.RoofGroup = record.RoofFan;
-  prefill.FireClass600 = record.Hot600;
-  prefill.HandedTemperature = record.FanTemp;
-  prefill.Temperature = RoundHalfEven(record.FanTemp - kKelvinOffset);
-  prefill.Flow = RoundHalfEven(record.FanFlow);
-  prefill.HandedPressure = record.FanPressure;
-  prefill.Pressure = RoundHalfEven(record.FanPressure);
+  prefill.RoofGroup = duty.RoofFan;
+  prefill.FireClass600 = duty.Hot600;
+  prefill.HandedTemperature = duty.FanTemp;
+  prefill.Temperature = RoundHalfEven(duty.FanTemp - kKelvinOffset);
+  prefill.Flow = RoundHalfEven(duty.FanFlow);
+  prefill.HandedPressure = duty.FanPressure;
+  prefill.Pressure = RoundHalfEven(duty.FanPressure);
   return prefill;
 }
 

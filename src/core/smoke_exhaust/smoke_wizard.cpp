@@ -121,6 +121,7 @@ void SmokeWizard::SelectRoomSizeVariant(int variant) {
 
 std::optional<Message> SmokeWizard::Next() {
   fan_selection_enabled_ = false;
+  fan_duty_.reset();
   computed_ = {};
   report_.Start();
 
@@ -135,7 +136,8 @@ std::optional<Message> SmokeWizard::Next() {
     const SmokeCalculationOutcome outcome = calculation_(project_, report_, separator_);
     computed_.Calculation = true;
     report_.Show();
-    fan_selection_enabled_ = outcome.succeeded;
+    fan_selection_enabled_ = outcome.succeeded && outcome.duty.has_value();
+    if (fan_selection_enabled_) fan_duty_ = outcome.duty;
     message = outcome.message;
   }
   if (message) return message;
