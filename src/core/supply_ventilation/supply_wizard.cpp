@@ -123,8 +123,17 @@ void SupplyWizard::SelectTmbrVariant(std::int32_t tmbr_variant) {
 }
 
 void SupplyWizard::Enable(SupplyEdit edit, bool enabled) {
-  project_.Edits.disabled[static_cast<int>(edit)] = !enabled;
-  project_.Edits[edit] = enabled ? BoxText(SupplyBoxOf(edit), project_, separator_) : std::string();
+  bool& disabled = project_.Edits.disabled[static_cast<int>(edit)];
+  const bool was_enabled = !disabled;
+  disabled = !enabled;
+  if (!enabled) {
+    project_.Edits[edit].clear();
+  } else if (!was_enabled) {
+    // A box that becomes enabled shows its quantity. One that stays enabled
+    // keeps what the user typed: "Назад" reads nothing, so the quantity may
+    // be older than the text (a page left by "Назад" and reached again).
+    project_.Edits[edit] = BoxText(SupplyBoxOf(edit), project_, separator_);
+  }
 }
 
 std::optional<Message> SupplyWizard::Next() {
