@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <variant>
 
 #include "common/help_update.h"
 #include "common/start_menu_geometry.h"
@@ -385,7 +386,12 @@ void TFormMain::OpenStartupProjects() {
 }
 
 bool TFormMain::OpenProjectFile(const QString& file_name) {
-  if (!file_name.endsWith(ToQt(kIsrprjExtension), Qt::CaseInsensitive)) {
+  const std::variant<KindedProjectFile, Message> read = ReadKindedProjectFile(FromQt(file_name));
+  if (const Message* refused = std::get_if<Message>(&read)) {
+    ShowMessageBox(this, *refused);
+    return false;
+  }
+  if (std::get<KindedProjectFile>(read).kind == ProjectKind::kSmokeExhaust) {
     return OpenSmokeExhaustProject(file_name);
   }
   TMDIChildInflowSmkVent* window = OpenSupplyVentilation();

@@ -237,17 +237,18 @@ void SupplyWizard::LoadProject(SupplyProject project) {
 }
 
 std::optional<Message> SupplyWizard::LoadProjectFile(const std::string& path) {
-  load_warning_.reset();
-  try {
-    const IniFile ini = IniFile::Load(path);
-    SupplyProject p = project_;
-    LoadNotes notes;
-    ReadSupplyProject(ini, p, separator_, notes);
-    LoadProject(std::move(p));
-    load_warning_ = ::loris::LoadWarning(notes, path);
-  } catch (const IniFileError& error) {
-    return Message{Severity::kError, error.what()};
+  std::variant<KindedProjectFile, Message> read = ReadKindedProjectFile(path);
+  if (Message* refused = std::get_if<Message>(&read)) return std::move(*refused);
+  const KindedProjectFile& file = std::get<KindedProjectFile>(read);
+  if (file.kind != ProjectKind::kSupplyVentilation) {
+    return OtherKindLoadMessage(path, file.kind, ProjectKind::kSupplyVentilation);
   }
+  load_warning_.reset();
+  SupplyProject p = project_;
+  LoadNotes notes;
+  ReadSupplyProject(file.ini, p, separator_, notes);
+  LoadProject(std::move(p));
+  load_warning_ = ::loris::LoadWarning(notes, path);
   return std::nullopt;
 }
 
@@ -281,6 +282,10 @@ std::optional<Message> SupplyWizard::TakeForSave(SupplyProject& taken) const {
 
 std::optional<Message> SupplyWizard::SaveProjectFile(const std::string& path,
                                                      std::string_view created) {
+  if (std::optional<Message> refused =
+          OtherKindSaveRefusal(path, ProjectKind::kSupplyVentilation)) {
+    return refused;
+  }
   if (std::optional<std::string> refused = CheckSupplyTextsForCodePage(project_)) {
     return Message{Severity::kError, *refused};
   }

@@ -740,7 +740,8 @@ TEST(LoadNotes, TheWizardKeepsTheWarningOfItsLastLoad) {
   TempFolder folder;
   const fs::path bad = folder / "bad.smkprj";
   const fs::path good = folder / "good.smkprj";
-  std::ofstream(bad, std::ios::binary) << FileBytes({"[Room]", "RoomW=??"});
+  std::ofstream(bad, std::ios::binary)
+      << FileBytes({"# Outflow Smoke Removal Project", "[Room]", "RoomW=??"});
   SmokeWizard wizard(',');
   ASSERT_FALSE(wizard.SaveProjectFile(good.string(), kCreated).has_value());
   ASSERT_FALSE(wizard.LoadProjectFile(bad.string()).has_value());

@@ -191,7 +191,7 @@ TEST(SupplyProjectFile, UnreadableValuesTakeTheirDefaultsAndAreReported) {
 TEST(SupplyProjectFile, UnknownVariantLoadsAsTheStairwellAboveGround) {
   TempFolder folder;
   const std::string path = folder / "odd.isrprj";
-  WriteUtf8Lines(path, {"[Project]", "Variant=ATRIUM"});
+  WriteUtf8Lines(path, {"# Inflow Smoke Removal Project", "[Project]", "Variant=ATRIUM"});
   SupplyWizard wizard(',');
   wizard.SelectVariant(SupplyVariant::kLiftUnder);
   ASSERT_FALSE(wizard.LoadProjectFile(path));
