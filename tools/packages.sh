@@ -12,6 +12,7 @@ LORIS_PACKAGES=(
   poppler-utils clang-format
   openssl # makes the certificate of the HTTPS server in the help download tests
   fp-utils libchm-dev # the help file: its compiler and the reader of the help window
+  locales # ru_RU.UTF-8, so the tests also run under a locale with a decimal comma
 )
 
 loris_install_packages() {
@@ -37,6 +38,22 @@ loris_install_packages() {
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" apt-get install -y -qq "${missing[@]}" </dev/null
+}
+
+# The number texts must not depend on the C library's locale: a test sets a
+# locale with a decimal comma, which a fresh machine does not have until it is
+# generated.
+loris_ensure_comma_locale() {
+  if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    return 0
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || { echo "ru_RU.UTF-8 missing and neither root nor sudo available" >&2; return 0; }
+    sudo=(sudo)
+  fi
+  echo "Generating the ru_RU.UTF-8 locale"
+  "${sudo[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 }
 
 loris_configure_and_build() {

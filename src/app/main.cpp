@@ -34,13 +34,11 @@ int main(int argc, char* argv[]) {
   }
 
   loris::TFormMain main_window;
-  // Project files named on the command line open in windows of their own.
+  // Files named on the command line open in windows of the kind their
+  // content shows, whatever their extension (Qt has taken its own options).
   QStringList projects;
   for (const QString& argument : QApplication::arguments().mid(1)) {
-    if (argument.endsWith(QStringLiteral(".smkprj"), Qt::CaseInsensitive) ||
-        argument.endsWith(QStringLiteral(".isrprj"), Qt::CaseInsensitive)) {
-      projects << QFileInfo(argument).absoluteFilePath();
-    }
+    if (!argument.startsWith(QLatin1Char('-'))) projects << QFileInfo(argument).absoluteFilePath();
   }
   main_window.SetStartupProjects(projects);
   // Maximised; the explicit geometry also fills the screen where no window

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "output_file.h"
+#include "common/project_kind.h"
 #include "page_output.h"
+#include "reports/rtf_paper.h"
 #include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_json.h"
 #include "smoke_exhaust/smoke_summary.h"
@@ -23,10 +26,6 @@ struct ReportOptions {
   std::optional<std::string> json;
   PageOutputs pages;
 };
-
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
 
 // The options, or nullopt after saying on stderr what is wrong.
 std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
@@ -97,6 +96,9 @@ void PrintReportUsage(std::FILE* out) {
                "      Загружает проект дымоудаления (.smkprj) или приточной противодымной\n"
                "      вентиляции (.isrprj) и проходит мастер, как окно: \"Далее\" на каждой\n"
                "      странице, затем \"Расчет\" на последней.\n"
+               "      Вид проекта определяется по содержимому файла (строке заголовка или\n"
+               "      разделам), а не по расширению; файл, не являющийся проектом\n"
+               "      программы, не рассчитывается (код завершения 1).\n"
                "      --separator  десятичный разделитель полей и отчета (по умолчанию \",\")\n"
                "      --rtf        отчет в формате RTF (кодовая страница 1251)\n"
                "      --jpeg       отчет рисунками страниц BASE_1.jpg, BASE_2.jpg, ...;\n"
@@ -122,7 +124,13 @@ int RunReportCommand(int argc, char** argv) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", problem->c_str());
     return kExitUsageOrFile;
   }
-  if (EndsWith(options->project, ".isrprj")) {
+  // The kind comes from the content, whatever the extension says.
+  const std::variant<KindedProjectFile, Message> read = ReadKindedProjectFile(options->project);
+  if (const Message* refused = std::get_if<Message>(&read)) {
+    std::fprintf(stderr, "loris-smoke-cli report: %s\n", refused->text.c_str());
+    return kExitUsageOrFile;
+  }
+  if (std::get<KindedProjectFile>(read).kind == ProjectKind::kSupplyVentilation) {
     return RunSupplyReport(options->project, options->separator,
                            ReportOutputs{options->rtf, options->json, options->pages});
   }
@@ -145,7 +153,8 @@ int RunReportCommand(int argc, char** argv) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", failure->c_str());
     written = false;
   };
-  if (options->rtf) report_failure(WriteOutputFile(*options->rtf, rtf));
+  // The RTF file is what the window's "Отчет в файл" writes: on A4.
+  if (options->rtf) report_failure(WriteOutputFile(*options->rtf, WithA4Page(rtf)));
   if (options->json) {
     report_failure(
         WriteOutputFile(*options->json, SmokeReportJson(wizard, walk.message, walk.stopped_page)));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "output_file.h"
+#include "reports/rtf_paper.h"
 #include "report_command.h"
 #include "supply_ventilation/supply_json.h"
 #include "supply_ventilation/supply_summary.h"
@@ -28,7 +29,8 @@ int RunSupplyReport(const std::string& project, char separator, const ReportOutp
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", failure->c_str());
     written = false;
   };
-  if (outputs.rtf) report_failure(WriteOutputFile(*outputs.rtf, rtf));
+  // The RTF file is what the window's "Отчет в файл" writes: on A4.
+  if (outputs.rtf) report_failure(WriteOutputFile(*outputs.rtf, WithA4Page(rtf)));
   if (outputs.json) {
     report_failure(
         WriteOutputFile(*outputs.json, SupplyReportJson(wizard, walk.message, walk.stopped_page)));

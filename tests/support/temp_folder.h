@@ -24,6 +24,8 @@ class TempFolder {
 
   // Empty when no folder could be made.
   const std::filesystem::path& Path() const { return path_; }
+  // A name inside the folder.
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
  private:
   std::filesystem::path path_;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/network_sections.h"
 #include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_wizard.h"
@@ -250,11 +250,12 @@ int main(int argc, char** argv) {
       continue;
     }
     const Ychastok_record& first = p.Sections.front();
+    const SmokeFanDuty duty = check.FanDuty().value_or(SmokeFanDuty{});
     std::printf(
         "%s\n  G = %.3f kg/s, T_sm = %.1f K, L = %.0f m3/h, valve %.1f m/s, "
         "shaft %.1f m/s\n  fan: L = %.0f m3/h, P = %.0f Pa, T = %.1f K%s\n",
         example.file, p.GSmoke, p.TSmoke, p.LSmoke, first.ValveVel, first.VShaftVel, p.FanFlow,
-        p.FanPressure, FanHandOver().FanTemp, FanHandOver().Hot600 ? ", 600 °C class" : "");
+        p.FanPressure, duty.FanTemp, duty.Hot600 ? ", 600 °C class" : "");
   }
   return status;
 }

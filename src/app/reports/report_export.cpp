@@ -82,7 +82,13 @@ ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
                              const QString& chosen_file_name) {
   switch (kind) {
     case ReportFileKind::Rtf:
-      return SaveRtfBytes(QByteArrayView(WithA4Page(viewer.RtfBytes())), chosen_file_name);
+    {
+      const QByteArray& shown = viewer.RtfBytes();
+      const std::string bytes =
+          WithA4Page(std::string_view(shown.constData(), static_cast<std::size_t>(shown.size())));
+      return SaveRtfBytes(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                          chosen_file_name);
+    }
     case ReportFileKind::Pdf:
       return ExportPdf(*viewer.document(), chosen_file_name);
     case ReportFileKind::Jpeg:

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <variant>
 
 #include "common/help_update.h"
 #include "common/start_menu_geometry.h"
@@ -357,8 +358,12 @@ TMDIChildSmkCalk* TFormMain::OpenSmokeExhaust() {
   auto* window = new TMDIChildSmkCalk;
   window->SetVariantId(NextCalculationVariantId(std::vector<int>(list.begin(), list.end())));
   OpenTaskWindow(window, TMDIChildSmkCalk::TitleFor(window->VariantId()));
-  connect(window, &TMDIChildSmkCalk::FanSelectionRequested, this,
-          [this] { OpenFanSelection()->Prefill(PrefillFanSelection(FanHandOver())); });
+  // The duty of the window whose button was pressed, never another's.
+  connect(window, &TMDIChildSmkCalk::FanSelectionRequested, this, [this, window] {
+    if (const std::optional<SmokeFanDuty>& duty = window->Wizard().FanDuty()) {
+      OpenFanSelection()->Prefill(PrefillFanSelection(*duty));
+    }
+  });
   return window;
 }
 
@@ -381,7 +386,12 @@ void TFormMain::OpenStartupProjects() {
 }
 
 bool TFormMain::OpenProjectFile(const QString& file_name) {
-  if (!file_name.endsWith(ToQt(kIsrprjExtension), Qt::CaseInsensitive)) {
+  const std::variant<KindedProjectFile, Message> read = ReadKindedProjectFile(FromQt(file_name));
+  if (const Message* refused = std::get_if<Message>(&read)) {
+    ShowMessageBox(this, *refused);
+    return false;
+  }
+  if (std::get<KindedProjectFile>(read).kind == ProjectKind::kSmokeExhaust) {
     return OpenSmokeExhaustProject(file_name);
   }
   TMDIChildInflowSmkVent* window = OpenSupplyVentilation();

@@ -45,8 +45,9 @@ class TFormMain : public QMainWindow {
   // Opens a ".smkprj" file in a new smoke exhaust window. A file that cannot
   // be read is reported and its window closed again; false then.
   bool OpenSmokeExhaustProject(const QString& file_name);
-  // Opens a project file in the window of its kind, told by the extension:
-  // ".isrprj" in a supply ventilation window, any other in a smoke exhaust one.
+  // Opens a project file in the window of its kind, told by its content
+  // whatever its extension. A file that cannot be read or holds no project
+  // of the program is reported, and no window opens; false then.
   bool OpenProjectFile(const QString& file_name);
 
   // "Загрузить проект..." of the main menu (Ctrl+O, also while only the

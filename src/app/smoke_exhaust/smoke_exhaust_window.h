@@ -81,7 +81,7 @@ class TMDIChildSmkCalk : public TaskWindow {
 
  signals:
   // "Подбор вентилятора": the main window opens a selection window filled
-  // from the fan hand-over record.
+  // from this window's fan duty (Wizard().FanDuty()).
   void FanSelectionRequested();
 
  private:

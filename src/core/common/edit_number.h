@@ -3,6 +3,8 @@
 // FilterDecimal gives the same number again.
 #include <string>
 
+#include "common/air_physics.h"
+
 namespace loris {
 
 // The shortest text of the value with up to 15 significant digits, always in
@@ -15,8 +17,7 @@ namespace loris {
 std::string FormatEditNumber(double value, char separator);
 
 // Temperatures: the program holds kelvin as the entered degrees Celsius plus
-// exactly 273 (not 273.15).
-inline constexpr double kKelvinOffset = 273.0;  // K at 0 °C, as the methodology rounds it
+// exactly 273 (kKelvinOffset of air_physics.h, not 273.15).
 
 inline double KelvinFromCelsius(double celsius) { return celsius + kKelvinOffset; }
 

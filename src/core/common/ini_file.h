@@ -73,6 +73,9 @@ class IniFile {
   // Section names in file order (first occurrence of each).
   std::vector<std::string> SectionNames() const;
 
+  // The lines before the first section (UTF-8, as they stand).
+  const std::vector<std::string>& Preamble() const { return preamble_; }
+
  private:
   // A "key=value" line of a section, found by its key.
   struct Key {

@@ -95,9 +95,12 @@ void FanSelectionForm::SetTemperatureText(std::string text) {
 void FanSelectionForm::Prefill(const FanSelectionPrefill& prefill) {
   SelectRoofGroup(prefill.RoofGroup);
   TickAllSeries(prefill.RoofGroup);
-  fire_class_600_ = prefill.FireClass600;
   handed_temperature_ = prefill.HandedTemperature;
   SetTemperatureText(std::to_string(prefill.Temperature));
+  // The class was decided on the unrounded temperature (673.4 K is above
+  // 400 °C although it shows as 400): the rounded text must not undo it.
+  // Typing another temperature applies the rule again.
+  fire_class_600_ = prefill.FireClass600;
   flow_ = std::to_string(prefill.Flow);
   handed_pressure_ = prefill.HandedPressure;
   SetPressureText(std::to_string(prefill.Pressure));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fan_selection/catalogue.h"
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 
 namespace loris {
 
@@ -87,7 +87,8 @@ class FanSelectionForm {
   const std::string& TotalPressureText() const { return total_pressure_; }
 
   // Fills the window from a smoke exhaust duty, in the order the window
-  // requires: group and its series, fire class, temperature, flow, pressure.
+  // requires: group and its series, temperature, flow, pressure; the fire
+  // class stays the duty's until the temperature is changed.
   void Prefill(const FanSelectionPrefill& prefill);
 
   double HandedTemperature() const { return handed_temperature_; }  // K

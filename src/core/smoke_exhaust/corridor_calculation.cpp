@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "smoke_exhaust/corridor_formulas.h"
-#include "smoke_exhaust/fan_hand_over.h"
 #include "smoke_exhaust/room_calculation.h"
 #include "smoke_exhaust/smoke_physics.h"
 
@@ -97,7 +96,6 @@ void StoreResults(SmokeProject& p, const CorridorValues& c) {
   p.GSmoke = c.smoke_flow;
   p.RhoSmoke = c.smoke_density;
   p.LSmoke = c.smoke_volume;
-  FanHandOver().RoofFan = true;
 }
 
 }  // namespace

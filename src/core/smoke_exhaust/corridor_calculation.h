@@ -20,7 +20,7 @@ namespace loris {
 // Reads the accepted inputs of pages 1 to 3, writes EnclArea, OpenArea,
 // Openness, AirNeed, FloorLoad, EnclLoad, CritLoad, TMax, TOut, TSmoke,
 // GSmoke, RhoSmoke and LSmoke, and starts the formula buffer anew: heading,
-// room geometry, every step. Sets FanHandOver().RoofFan.
+// room geometry, every step.
 void CalcCorridor(SmokeProject& project, RtfDocument& formula, char separator);
 
 // The same results without writing the report.

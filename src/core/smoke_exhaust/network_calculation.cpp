@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <numbers>
 
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/network_formulas.h"
 #include "smoke_exhaust/smoke_physics.h"
 
@@ -225,35 +225,35 @@ NetworkValues ComputeNetwork(SmokeProject& p) {
   return values;
 }
 
-// Hands the duty over to the fan selection when there is one to select by.
-NetworkOutcome HandOver(const SmokeProject& p) {
+// The duty to select a fan by, when there is one.
+NetworkOutcome HandOver(const SmokeProject& p, SmokeFanDuty& duty) {
   if (p.Sections.empty()) return NetworkOutcome::kNoSections;
   // A duty that is no number (impossible inputs such as a negative room
-  // size) cannot select a fan: the record keeps the last real one.
+  // size) cannot select a fan.
   const double fan_temp = p.Sections.back().TShaft;
   if (!std::isfinite(fan_temp) || !std::isfinite(p.FanFlow) || !std::isfinite(p.FanPressure)) {
     return NetworkOutcome::kNotFinite;
   }
-  FanHandOverRecord& record = FanHandOver();
-  record.Hot600 = NeedsHot600(fan_temp);
-  record.FanTemp = fan_temp;
-  record.FanFlow = p.FanFlow;
-  record.FanPressure = p.FanPressure;
+  duty.Hot600 = NeedsHot600(fan_temp);
+  duty.FanTemp = fan_temp;
+  duty.FanFlow = p.FanFlow;
+  duty.FanPressure = p.FanPressure;
   return NetworkOutcome::kHandedOver;
 }
 
 }  // namespace
 
-NetworkOutcome CalcNetwork(SmokeProject& project, RtfDocument& formula, char separator) {
+NetworkOutcome CalcNetwork(SmokeProject& project, RtfDocument& formula, char separator,
+                           SmokeFanDuty& duty) {
   const NetworkValues values = ComputeNetwork(project);
   FormulaWriter w(formula, separator);
   WriteNetworkFormulas(w, values, project.Sections);
-  return HandOver(project);
+  return HandOver(project, duty);
 }
 
-NetworkOutcome CalcNetwork(SmokeProject& project) {
+NetworkOutcome CalcNetwork(SmokeProject& project, SmokeFanDuty& duty) {
   ComputeNetwork(project);
-  return HandOver(project);
+  return HandOver(project, duty);
 }
 
 }  // namespace loris

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "reports/rtf_document.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/network_sections.h"
 #include "smoke_exhaust/smoke_project.h"
 
@@ -36,21 +37,22 @@ DuctWallProperties DuctWall(std::uint8_t material_code);
 bool HasHorizontalPart(const Ychastok_record& section);
 
 enum class NetworkOutcome {
-  kHandedOver,  // the fan duty is in FanHandOver(): the fan can be selected
+  kHandedOver,  // the fan duty was filled in: the fan can be selected
   kNoSections,  // nothing to calculate: no section
   kNotFinite,   // the inputs gave a flow, pressure or temperature that is no
-                // finite number; FanHandOver() keeps what it held
+                // finite number; the duty is left as it was
 };
 
 // Follows the smoke through project.Sections and fills the result fields of
 // every record, the project's network results (RhoOut, RhoIn, TSupply,
 // RhoSupply, RhoTop, GTop, EjectLevel, PEject, FanFlow, FanPressure,
 // GCompensation, LCompensation), appends the steps to the formula buffer and
-// closes it. On success the duty goes into FanHandOver() (Hot600, FanTemp,
-// FanFlow, FanPressure).
-NetworkOutcome CalcNetwork(SmokeProject& project, RtfDocument& formula, char separator);
+// closes it. On success the duty's Hot600, FanTemp, FanFlow and FanPressure
+// are filled in.
+NetworkOutcome CalcNetwork(SmokeProject& project, RtfDocument& formula, char separator,
+                           SmokeFanDuty& duty);
 
 // The same results without writing the report.
-NetworkOutcome CalcNetwork(SmokeProject& project);
+NetworkOutcome CalcNetwork(SmokeProject& project, SmokeFanDuty& duty);
 
 }  // namespace loris

@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "common/edit_number.h"
-#include "smoke_exhaust/fan_hand_over.h"
 #include "smoke_exhaust/room_formulas.h"
 #include "smoke_exhaust/smoke_physics.h"
 #include "smoke_exhaust/smoke_report.h"
@@ -63,7 +62,6 @@ void StoreSmokeLayer(SmokeProject& p, double g_k, const SmokeLayerValues& v) {
   p.HeatTransfer = v.heat_transfer;
   p.RhoSmoke = v.smoke_density;
   p.LSmoke = v.smoke_volume;
-  FanHandOver().RoofFan = true;
 }
 
 }  // namespace

@@ -72,7 +72,6 @@ double HallSmokePerimeter(const SmokeProject& project);
 // results (FirePower, SmokePerimeter, SmokeArea, FireDiam, FireArea, FlameH,
 // GSmoke, TPlume, CpPlume, TSmoke, CpSmoke, HeatTransfer, RhoSmoke, LSmoke)
 // and starts the formula buffer anew: heading, room geometry, every step.
-// Sets FanHandOver().RoofFan.
 void CalcHall(SmokeProject& project, RtfDocument& formula, char separator);
 
 // Parking: the same with the entered heat release power, perimeter and area;

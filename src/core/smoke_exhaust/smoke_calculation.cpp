@@ -23,10 +23,14 @@ SmokeCalculationOutcome CalculateSmokeExhaust(SmokeProject& project, SmokeReport
       CalcHall(project, formula, separator);
       break;
   }
+  // Room and corridor smoke alike leaves through roof fans.
+  SmokeFanDuty duty;
+  duty.RoofFan = true;
   SmokeCalculationOutcome outcome;
-  switch (CalcNetwork(project, formula, separator)) {
+  switch (CalcNetwork(project, formula, separator, duty)) {
     case NetworkOutcome::kHandedOver:
       outcome.succeeded = true;
+      outcome.duty = duty;
       break;
     case NetworkOutcome::kNoSections:
       outcome.message = Message{Severity::kWarning, std::string(kNoSectionsMessage)};

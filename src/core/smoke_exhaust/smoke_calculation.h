@@ -19,8 +19,8 @@ inline constexpr std::string_view kFanDutyNotFiniteMessage =
     "для подбора вентилятора. Проверьте исходные данные.";
 
 // Corridor: CalcCorridor; Room and Gallery: CalcHall; Parking: CalcParking;
-// then CalcNetwork. Succeeds (the fan can be selected) when the fan duty was
-// handed over.
+// then CalcNetwork. Succeeds (the fan can be selected) with the fan duty
+// when the network gave one.
 SmokeCalculationOutcome CalculateSmokeExhaust(SmokeProject& project, SmokeReport& report,
                                               char separator);
 

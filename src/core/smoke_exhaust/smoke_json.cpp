@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "common/json_writer.h"
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/smoke_fields.h"
 
 namespace loris {
@@ -128,15 +128,15 @@ void WriteSectionResults(JsonWriter& json, const Ychastok_record& r) {
   Member(json, "VDP", r.VDP);
 }
 
-// The fan duty of FanHandOver(): only when this wizard's calculation handed
-// it over ("Подбор вентилятора" enabled); else null.
+// The fan duty of this wizard's calculation ("Подбор вентилятора" enabled);
+// else null.
 void WriteFan(JsonWriter& json, const SmokeWizard& wizard) {
   json.Key("fan");
-  if (!wizard.ComputedValues().Calculation || !wizard.FanSelectionEnabled()) {
+  if (!wizard.ComputedValues().Calculation || !wizard.FanDuty()) {
     json.Null();
     return;
   }
-  const FanHandOverRecord& fan = FanHandOver();
+  const SmokeFanDuty& fan = *wizard.FanDuty();
   json.BeginObject();
   json.Key("RoofFan");
   json.Bool(fan.RoofFan);

@@ -11,8 +11,8 @@
 // and the network calculation computed (GSmoke, RhoSmoke, TSmoke, ...,
 // FanFlow, FanPressure, PEject, EjectLevel, GCompensation, LCompensation),
 // every section its result fields (ValveVel, PShaft, GShaft, ...), and "fan"
-// the hand-over record {RoofFan, Hot600, FanTemp, FanFlow, FanPressure} when
-// the fan can be selected for it.
+// the fan duty of this calculation {RoofFan, Hot600, FanTemp, FanFlow,
+// FanPressure} when the fan can be selected for it.
 //
 // Numbers are JSON numbers in the shortest form that reads back as the same
 // double; temperatures in kelvin as the project holds them. A value the

@@ -96,7 +96,7 @@ std::optional<std::string> CheckTextsForCodePage(const SmokeProject& project) {
 IniFile WriteSmokeProject(const SmokeProject& p, char separator, std::string_view created) {
   IniFile ini;
   ini.AppendRawLine("");
-  ini.AppendRawLine("# Outflow Smoke Removal Project");
+  ini.AppendRawLine(kSmokeProjectComment);
   ini.AppendRawLine(std::string(kSmkprjCreatedPrefix) + kProgramVersion + " (Kest Ware, QFX) on " +
                     std::string(created));
   ini.AppendRawLine("");

@@ -19,6 +19,7 @@
 
 #include "common/ini_file.h"
 #include "common/load_notes.h"
+#include "common/project_kind.h"
 #include "smoke_exhaust/smoke_project.h"
 
 namespace loris {

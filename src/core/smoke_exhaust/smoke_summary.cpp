@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "common/number_format.h"
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 
 namespace loris {
 namespace {
@@ -34,18 +34,6 @@ void AddSmoke(std::string& text, const SmokeProject& p, char separator) {
   text += "  температура T = " + FormatRoundedInteger(p.TSmoke) + " °K\n";
 }
 
-// As the fan selection window is filled from the hand-over.
-void AddFan(std::string& text, const FanHandOverRecord& record) {
-  const FanSelectionPrefill fan = PrefillFanSelection(record);
-  text += "Вентилятор:\n";
-  text += std::string("  группа: ") +
-          (fan.RoofGroup ? "крышные и пристенные" : "радиальные и осевые") + "\n";
-  text += "  расход: " + std::to_string(fan.Flow) + " м³/ч\n";
-  text += std::string(fan.RoofGroup ? "  статическое давление: " : "  полное давление: ") +
-          std::to_string(fan.Pressure) + " Па\n";
-  text += "  температура: " + std::to_string(fan.Temperature) + " °C\n";
-  text += std::string("  класс 600 °C: ") + (fan.FireClass600 ? "да" : "нет") + "\n";
-}
 
 }  // namespace
 
@@ -76,7 +64,20 @@ std::string SmokeSummaryText(const SmokeWizard& wizard, const SmokeWalkResult& w
   }
   if (!wizard.ComputedValues().Calculation) return text;
   AddSmoke(text, p, wizard.Separator());
-  if (wizard.FanSelectionEnabled()) AddFan(text, FanHandOver());
+  if (wizard.FanDuty()) text += SmokeFanSummaryText(*wizard.FanDuty());
+  return text;
+}
+
+std::string SmokeFanSummaryText(const SmokeFanDuty& duty) {
+  const FanSelectionPrefill fan = PrefillFanSelection(duty);
+  std::string text = "Вентилятор:\n";
+  text += std::string("  группа: ") +
+          (fan.RoofGroup ? "крышные и пристенные" : "радиальные и осевые") + "\n";
+  text += "  расход: " + std::to_string(fan.Flow) + " м³/ч\n";
+  text += std::string(fan.RoofGroup ? "  статическое давление: " : "  полное давление: ") +
+          std::to_string(fan.Pressure) + " Па\n";
+  text += "  температура: " + std::to_string(fan.Temperature) + " °C\n";
+  text += std::string("  класс 600 °C: ") + (fan.FireClass600 ? "да" : "нет") + "\n";
   return text;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A few lines about a calculated smoke exhaust project for a person at a
 // terminal: what "loris-smoke-cli report" prints when no output file is asked
-// for. The values are those the report and the fan hand-over hold, written
+// for. The values are those the report and the fan duty hold, written
 // with the report's number rules and the wizard's decimal separator.
 //
 //   Наименование проекта: Пример
@@ -25,5 +25,9 @@ std::string_view SmokeVariantText(SmokeVariant variant);
 
 // The summary after WalkToCalculation; every line ends with "\n".
 std::string SmokeSummaryText(const SmokeWizard& wizard, const SmokeWalkResult& walk);
+
+// Its "Вентилятор:" lines: the duty as the fan selection window is filled
+// with it.
+std::string SmokeFanSummaryText(const SmokeFanDuty& duty);
 
 }  // namespace loris

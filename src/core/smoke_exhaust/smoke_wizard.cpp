@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "common/box_reader.h"
 #include "common/edit_number.h"
@@ -121,6 +122,7 @@ void SmokeWizard::SelectRoomSizeVariant(int variant) {
 
 std::optional<Message> SmokeWizard::Next() {
   fan_selection_enabled_ = false;
+  fan_duty_.reset();
   computed_ = {};
   report_.Start();
 
@@ -135,7 +137,8 @@ std::optional<Message> SmokeWizard::Next() {
     const SmokeCalculationOutcome outcome = calculation_(project_, report_, separator_);
     computed_.Calculation = true;
     report_.Show();
-    fan_selection_enabled_ = outcome.succeeded;
+    fan_selection_enabled_ = outcome.succeeded && outcome.duty.has_value();
+    if (fan_selection_enabled_) fan_duty_ = outcome.duty;
     message = outcome.message;
   }
   if (message) return message;
@@ -469,21 +472,27 @@ void SmokeWizard::LoadProject(SmokeProject project) {
   load_warning_.reset();
   page_ = 1;
   fan_selection_enabled_ = false;
+  fan_duty_.reset();
 }
 
 std::optional<Message> SmokeWizard::LoadProjectFile(const std::string& path) {
-  LoadNotes notes;
-  try {
-    LoadProject(LoadSmokeProjectFile(path, separator_, &notes));
-  } catch (const IniFileError& error) {
-    return Error(error.what());
+  std::variant<KindedProjectFile, Message> read = ReadKindedProjectFile(path);
+  if (Message* refused = std::get_if<Message>(&read)) return std::move(*refused);
+  const KindedProjectFile& file = std::get<KindedProjectFile>(read);
+  if (file.kind != ProjectKind::kSmokeExhaust) {
+    return OtherKindLoadMessage(path, file.kind, ProjectKind::kSmokeExhaust);
   }
+  LoadNotes notes;
+  LoadProject(ReadSmokeProject(file.ini, separator_, &notes));
   load_warning_ = ::loris::LoadWarning(notes, path);
   return std::nullopt;
 }
 
 std::optional<Message> SmokeWizard::SaveProjectFile(const std::string& path,
                                                     std::string_view created) {
+  if (std::optional<Message> refused = OtherKindSaveRefusal(path, ProjectKind::kSmokeExhaust)) {
+    return refused;
+  }
   if (std::optional<std::string> refused =
           SaveSmokeProjectFile(path, project_, separator_, created)) {
     return Error(std::move(*refused));

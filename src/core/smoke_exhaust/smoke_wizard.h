@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "common/message.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/smoke_project.h"
 #include "smoke_exhaust/smoke_report.h"
 
@@ -70,6 +71,7 @@ struct SmokeWizardState {
 struct SmokeCalculationOutcome {
   bool succeeded = false;  // enables "Подбор вентилятора"
   std::optional<Message> message;
+  std::optional<SmokeFanDuty> duty;  // with success: what the fan is selected by
 };
 
 // The calculation that "Расчет" runs once page 4 has passed: the room or
@@ -131,6 +133,9 @@ class SmokeWizard {
   // "(от " 0.4·h_к " до " 0.5·h_к " м)", shortest decimal texts.
   std::string CorridorHint() const;
   bool FanSelectionEnabled() const { return fan_selection_enabled_; }
+  // The fan duty of this wizard's last successful "Расчет"; none before one,
+  // after the next "Далее" and after loading a project.
+  const std::optional<SmokeFanDuty>& FanDuty() const { return fan_duty_; }
   const SmokeComputedValues& ComputedValues() const { return computed_; }
 
   const SmokeReport& Report() const { return report_; }
@@ -174,6 +179,7 @@ class SmokeWizard {
   SmokeReport report_;
   int page_ = 1;
   bool fan_selection_enabled_ = false;
+  std::optional<SmokeFanDuty> fan_duty_;
   SmokeComputedValues computed_;
   SmokeCalculation calculation_;
 };

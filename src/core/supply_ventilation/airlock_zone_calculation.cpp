@@ -31,8 +31,8 @@ AirlockResults CalcAirlock(SupplyProject& p) {
   const bool curtain = p.TmbrCalcType == kFloorAirCurtain;
   r.Ta = p.OutsideAirTemp + kKelvinShift;
   r.Tr = p.InsideAirTemp + kKelvinShift;
-  r.RhoA = AirDensity(r.Ta);
-  r.RhoR = AirDensity(r.Tr);
+  r.RhoA = DensityOrZero(r.Ta);
+  r.RhoR = DensityOrZero(r.Tr);
   if (!curtain) {
     r.Sdr = DeriveResistance(p.TmbrDoorSpecResist, r.SdrDerived, 5300, r.RhoA);
     r.Sdl = DeriveResistance(p.TmbrShaftDoorSpecResist, r.SdlDerived, 2600, r.RhoA);
@@ -70,9 +70,9 @@ ZoneResults CalcSafetyZone(SupplyProject& p) {
   r.Ta = p.OutsideAirTemp + kKelvinShift;
   r.Ts = p.ZoneInflowAirTemp + kKelvinShift;
   r.Tr = p.InsideAirTemp + kKelvinShift;
-  r.RhoA = AirDensity(r.Ta);
-  r.RhoS = AirDensity(r.Ts);
-  r.RhoR = AirDensity(r.Tr);
+  r.RhoA = DensityOrZero(r.Ta);
+  r.RhoS = DensityOrZero(r.Ts);
+  r.RhoR = DensityOrZero(r.Tr);
   r.Sd = DeriveResistance(p.ZoneDoorSpecResist, r.SdDerived, 5300, r.RhoA);
   r.GsfE = p.ZoneDoorAirSpeed * r.RhoA * p.ZoneDoorArea;
   r.GsfP = p.ZoneDoorQty * p.ZoneDoorArea *

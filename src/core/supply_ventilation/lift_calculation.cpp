@@ -19,9 +19,9 @@ void CommonStart(SupplyProject& p, LiftResults& r) {
   r.Ta = p.OutsideAirTemp + kKelvinShift;
   r.Tl = p.LiftShaftAirTemp + kKelvinShift;
   r.Tr = p.InsideAirTemp + kKelvinShift;
-  r.RhoA = AirDensity(r.Ta);
-  r.RhoL = AirDensity(r.Tl);
-  r.RhoR = AirDensity(r.Tr);
+  r.RhoA = DensityOrZero(r.Ta);
+  r.RhoL = DensityOrZero(r.Tl);
+  r.RhoR = DensityOrZero(r.Tr);
   if (IsNearZero(p.LiftShaftDoorSpecResist)) {
     r.SdlDerived = true;
     p.LiftShaftDoorSpecResist = r.RhoL == 0 ? 0 : 2600 / r.RhoL;

@@ -16,11 +16,11 @@ constexpr double kTwoThirds = 2.0 / 3.0;
 void AirQuantities(const SupplyProject& p, StairwellResults& r) {
   r.Ta = p.OutsideAirTemp + kKelvinShift;
   r.Tr = p.InsideAirTemp + kKelvinShift;
-  r.RhoA = AirDensity(r.Ta);
-  r.RhoR = AirDensity(r.Tr);
+  r.RhoA = DensityOrZero(r.Ta);
+  r.RhoR = DensityOrZero(r.Tr);
   r.ts = (p.OutsideAirTemp + p.InsideAirTemp) / 2;
   r.Ts = r.ts + kKelvinShift;
-  r.RhoS = AirDensity(r.Ts);
+  r.RhoS = DensityOrZero(r.Ts);
 }
 
 double WindPressure(const SupplyProject& p, double rho_a) {

@@ -215,7 +215,7 @@ void Stairwell3(PageReader& r) {
                  sd, false, kM3PerKg);
   } else {
     const double divisor = kKelvinShift + (p.InsideAirTemp + p.OutsideAirTemp) / 2;
-    double rho = divisor == 0 ? 0 : kDensityConstant / divisor;
+    double rho = divisor == 0 ? 0 : kAirDensityTimesKelvin / divisor;
     if (rho == 0) rho = 1;
     if (p.DoorGasProof) {
       p.ClosedDoorSpecResist = 60000 / rho;

@@ -13,6 +13,7 @@
 
 #include "common/ini_file.h"
 #include "common/load_notes.h"
+#include "common/project_kind.h"
 #include "supply_ventilation/supply_project.h"
 
 namespace loris {
@@ -21,7 +22,7 @@ inline constexpr std::string_view kIsrprjExtension = ".isrprj";
 inline constexpr std::string_view kIsrprjFilter = "Проект приточного ДУ (*.isrprj) |*.isrprj";
 inline constexpr std::string_view kIsrprjSaveTitle = "Сохранить файл проекта приточного ДУ";
 inline constexpr std::string_view kIsrprjOpenTitle = "Открыть файл проекта приточного ДУ";
-inline constexpr std::string_view kIsrprjHeader = "# Inflow Smoke Removal Project";
+inline constexpr std::string_view kIsrprjHeader = kSupplyProjectComment;
 inline constexpr std::string_view kIsrprjDescr1 = "Приточная противодымная вентиляция";
 
 // Reads the file's project into `project` (the window's project): the name,

@@ -123,8 +123,17 @@ void SupplyWizard::SelectTmbrVariant(std::int32_t tmbr_variant) {
 }
 
 void SupplyWizard::Enable(SupplyEdit edit, bool enabled) {
-  project_.Edits.disabled[static_cast<int>(edit)] = !enabled;
-  project_.Edits[edit] = enabled ? BoxText(SupplyBoxOf(edit), project_, separator_) : std::string();
+  bool& disabled = project_.Edits.disabled[static_cast<int>(edit)];
+  const bool was_enabled = !disabled;
+  disabled = !enabled;
+  if (!enabled) {
+    project_.Edits[edit].clear();
+  } else if (!was_enabled) {
+    // A box that becomes enabled shows its quantity. One that stays enabled
+    // keeps what the user typed: "Назад" reads nothing, so the quantity may
+    // be older than the text (a page left by "Назад" and reached again).
+    project_.Edits[edit] = BoxText(SupplyBoxOf(edit), project_, separator_);
+  }
 }
 
 std::optional<Message> SupplyWizard::Next() {
@@ -228,17 +237,18 @@ void SupplyWizard::LoadProject(SupplyProject project) {
 }
 
 std::optional<Message> SupplyWizard::LoadProjectFile(const std::string& path) {
-  load_warning_.reset();
-  try {
-    const IniFile ini = IniFile::Load(path);
-    SupplyProject p = project_;
-    LoadNotes notes;
-    ReadSupplyProject(ini, p, separator_, notes);
-    LoadProject(std::move(p));
-    load_warning_ = ::loris::LoadWarning(notes, path);
-  } catch (const IniFileError& error) {
-    return Message{Severity::kError, error.what()};
+  std::variant<KindedProjectFile, Message> read = ReadKindedProjectFile(path);
+  if (Message* refused = std::get_if<Message>(&read)) return std::move(*refused);
+  const KindedProjectFile& file = std::get<KindedProjectFile>(read);
+  if (file.kind != ProjectKind::kSupplyVentilation) {
+    return OtherKindLoadMessage(path, file.kind, ProjectKind::kSupplyVentilation);
   }
+  load_warning_.reset();
+  SupplyProject p = project_;
+  LoadNotes notes;
+  ReadSupplyProject(file.ini, p, separator_, notes);
+  LoadProject(std::move(p));
+  load_warning_ = ::loris::LoadWarning(notes, path);
   return std::nullopt;
 }
 
@@ -272,6 +282,10 @@ std::optional<Message> SupplyWizard::TakeForSave(SupplyProject& taken) const {
 
 std::optional<Message> SupplyWizard::SaveProjectFile(const std::string& path,
                                                      std::string_view created) {
+  if (std::optional<Message> refused =
+          OtherKindSaveRefusal(path, ProjectKind::kSupplyVentilation)) {
+    return refused;
+  }
   if (std::optional<std::string> refused = CheckSupplyTextsForCodePage(project_)) {
     return Message{Severity::kError, *refused};
   }

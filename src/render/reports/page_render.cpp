@@ -16,15 +16,12 @@
 #include <climits>
 #include <cmath>
 
+#include "reports/rtf_paper.h"
+
 namespace loris {
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
-// The text area in twips, from the top left corner of the page.
-constexpr int kTextLeftTwips = 230;
-constexpr int kTextTopTwips = 1440;
-constexpr int kTextRightTwips = 10570;
-constexpr int kTextBottomTwips = 13680;
 
 // The page number stands this far above the bottom edge.
 constexpr double kPageNumberLiftInches = 0.16;
@@ -212,10 +209,10 @@ void NormaliseHairlineBorders(QTextDocument* document, double device_pixels_per_
 }  // namespace
 
 QRect PageTextRect() {
-  const int left = TwipsToPixels(kTextLeftTwips);
-  const int top = TwipsToPixels(kTextTopTwips);
-  const int right = TwipsToPixels(kTextRightTwips);
-  const int bottom = TwipsToPixels(kTextBottomTwips);
+  const int left = TwipsToPixels(kReportTextLeftTwips);
+  const int top = TwipsToPixels(kReportTextTopTwips);
+  const int right = TwipsToPixels(kReportTextRightTwips);
+  const int bottom = TwipsToPixels(kReportTextBottomTwips);
   return QRect(left, top, right - left, bottom - top);
 }
 

@@ -43,7 +43,7 @@
 #include "fan_selection/zoom_chart_view.h"
 #include "reports/print_preview.h"
 #include "shell/main_window.h"
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
 
 using namespace loris;
@@ -115,6 +115,7 @@ class FanSelectionWindowTest : public QObject {
   void chartListAndTableChooseTogether();
   void chartZoomsAndUnzooms();
   void handOverFromCalculatedProjectToCharacteristic();
+  void eachCalculationWindowHandsOverItsOwnDuty();
   void viewersReportMissingPictures();
   void viewersShowPicturesFromTheirFolder();
 
@@ -554,6 +555,45 @@ void FanSelectionWindowTest::chartZoomsAndUnzooms() {
   QCOMPARE(x->max(), x1);
 }
 
+// Two smoke exhaust windows calculate, A first and then B: A's "Подбор
+// вентилятора" opens the selection with A's duty, not with B's.
+void FanSelectionWindowTest::eachCalculationWindowHandsOverItsOwnDuty() {
+  Watchdog watchdog(60000);
+  TFormMain main_window;
+  main_window.resize(1366, 768);
+  main_window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+  QList<TMDIChildSmkCalk*> windows;
+  for (const char* example : {"/office_corridor.smkprj", "/underground_car_park.smkprj"}) {
+    QVERIFY(main_window.OpenSmokeExhaustProject(QStringLiteral(LORIS_EXAMPLES_DIR) + example));
+    TMDIChildSmkCalk* window = nullptr;
+    for (TaskWindow* task : main_window.TaskWindows()) {
+      auto* smoke = qobject_cast<TMDIChildSmkCalk*>(task);
+      if (smoke && !windows.contains(smoke)) window = smoke;
+    }
+    QVERIFY(window);
+    windows.append(window);
+    for (int i = 0; i < 8 && !window->bFanSelect->isEnabled(); ++i) {
+      BoxAnswer boxes;
+      Click(window->bNext);
+      QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
+    }
+    QVERIFY(window->bFanSelect->isEnabled());
+  }
+  const FanSelectionPrefill a = PrefillFanSelection(*windows[0]->Wizard().FanDuty());
+  const FanSelectionPrefill b = PrefillFanSelection(*windows[1]->Wizard().FanDuty());
+  QVERIFY(a.Flow != b.Flow);
+
+  Click(windows[0]->bFanSelect);
+  TMDIChildSMK* selection = nullptr;
+  for (TaskWindow* task : main_window.TaskWindows()) {
+    if (auto* s = qobject_cast<TMDIChildSMK*>(task)) selection = s;
+  }
+  QVERIFY(selection);
+  QCOMPARE(selection->Input_Q->text(), QString::number(a.Flow));
+  QCOMPARE(selection->Input_T->text(), QString::number(a.Temperature));
+}
+
 void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   Watchdog watchdog(60000);
   TFormMain main_window;
@@ -574,7 +614,8 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
     QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
   }
   QVERIFY(smoke->bFanSelect->isEnabled());
-  const FanSelectionPrefill prefill = PrefillFanSelection(FanHandOver());
+  QVERIFY(smoke->Wizard().FanDuty().has_value());
+  const FanSelectionPrefill prefill = PrefillFanSelection(*smoke->Wizard().FanDuty());
   QVERIFY(prefill.Flow > 0);
 
   Click(smoke->bFanSelect);

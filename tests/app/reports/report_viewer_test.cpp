@@ -201,7 +201,7 @@ void ReportViewerTest::exportsPagesPdfAndRtfThroughTheDialog() {
       QVERIFY(
           without.contains("\\paperw11906\\paperh16838\\margl783\\margr783\\margt2659"
                            "\\margb1939\\viewkind4"));
-      without.replace(A4PageControlWords(), "");
+      without.replace(QByteArray::fromStdString(A4PageControlWords()), "");
       QCOMPARE(without, viewer.RtfBytes());
     }
   }

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@
 #include "shell/link_label.h"
 #include "shell/start_menu.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
+#include "supply_ventilation/supply_ventilation_window.h"
 
 using namespace loris;
 
@@ -81,6 +83,7 @@ class MainWindowTest : public QObject {
   void exitShowsNoStartMenu();
   void recentProjectsAndCtrlOWithOnlyTheStartMenu();
   void windowMenuListsAndSwitchesWindows();
+  void projectsOpenInTheWindowOfTheirKind();
 };
 
 // Under a display without a window manager nothing activates the main
@@ -420,6 +423,63 @@ void MainWindowTest::recentProjectsAndCtrlOWithOnlyTheStartMenu() {
   }
   QCOMPARE(w.RecentProjects(), QStringList{first});
   QCOMPARE(w.TaskWindows().size(), 2);
+  CloseAllTasks(w);
+}
+
+// The content tells the kind, whatever the extension: a supply project named
+// ".smkprj" opens in a supply window, a smoke one named ".isrprj" in a smoke
+// window, a file of no kind in none; a smoke window asked to load a supply
+// project refuses and keeps what it shows.
+void MainWindowTest::projectsOpenInTheWindowOfTheirKind() {
+  using namespace loris::window_testing;
+  Watchdog watchdog(60000);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
+  const QString stairs = dir.filePath(QStringLiteral("stairs.smkprj"));
+  const QString hall = dir.filePath(QStringLiteral("HALL.ISRPRJ"));
+  const QString notes = dir.filePath(QStringLiteral("notes.smkprj"));
+  QVERIFY(QFile::copy(QStringLiteral(LORIS_EXAMPLES_DIR "/office_stairwell.isrprj"), stairs));
+  QVERIFY(QFile::copy(QStringLiteral(LORIS_EXAMPLES_DIR "/shopping_hall.smkprj"), hall));
+  {
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Project]\r\nName=notes\r\n");
+  }
+
+  TFormMain w;
+  w.SkipFirstActivation();
+  w.resize(1000, 700);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QVERIFY(w.OpenProjectFile(stairs));
+  QVERIFY(w.OpenProjectFile(hall));
+  QCOMPARE(w.TaskWindows().size(), 2);
+  auto* supply = qobject_cast<TMDIChildInflowSmkVent*>(w.TaskWindows().at(0));
+  auto* smoke = qobject_cast<TMDIChildSmkCalk*>(w.TaskWindows().at(1));
+  QVERIFY(supply);
+  QVERIFY(smoke);
+  QVERIFY(!smoke->Wizard().Project().Edits.ProjectName.empty());
+  {
+    BoxAnswer box;
+    QVERIFY(!w.OpenProjectFile(notes));
+    QTRY_COMPARE(box.count(), 1);
+    QVERIFY2(box.text().contains(QStringLiteral("не является проектом программы")),
+             qPrintable(box.text()));
+  }
+  QCOMPARE(w.TaskWindows().size(), 2);
+
+  const std::string name_before = smoke->Wizard().Project().Edits.ProjectName;
+  {
+    BoxAnswer box;
+    QVERIFY(!smoke->LoadProjectFile(stairs));
+    QTRY_COMPARE(box.count(), 1);
+    QVERIFY2(box.text().contains(QStringLiteral("проект приточной противодымной вентиляции")) &&
+                 box.text().contains(QStringLiteral("проект расчета дымоудаления")),
+             qPrintable(box.text()));
+  }
+  QCOMPARE(smoke->Wizard().Project().Edits.ProjectName, name_before);
+  QVERIFY(!smoke->windowTitle().contains(QStringLiteral("stairs")));
   CloseAllTasks(w);
 }
 

@@ -47,9 +47,10 @@ SmokeWizard HallOnPageFour() {
 void BM_HallCalculation(benchmark::State& state) {
   SmokeWizard wizard = HallOnPageFour();
   SmokeProject project = wizard.Project();
+  SmokeFanDuty duty;
   for (auto _ : state) {
     CalcHall(project);
-    benchmark::DoNotOptimize(CalcNetwork(project));
+    benchmark::DoNotOptimize(CalcNetwork(project, duty));
     benchmark::DoNotOptimize(project.FanFlow);
   }
 }

@@ -34,7 +34,7 @@ TEST(SelectionForm, TemperatureDecidesTheFireClass) {
 }
 
 TEST(SelectionForm, PrefillInTheWindowsOrderAndPressureScaling) {
-  FanHandOverRecord duty;
+  SmokeFanDuty duty;
   duty.RoofFan = false;
   duty.Hot600 = false;
   duty.FanTemp = 573;  // 300 °C
@@ -57,6 +57,37 @@ TEST(SelectionForm, PrefillInTheWindowsOrderAndPressureScaling) {
   EXPECT_EQ(form.TotalPressureText(), "852");
   form.SetTemperatureText("300");
   EXPECT_EQ(form.TotalPressureText(), "1000");
+  EXPECT_FALSE(form.FireClass600());
+}
+
+// Smoke at 673.2 … 673.5 K is above 400 °C, but shows as 400 once rounded:
+// the class decided on the unrounded temperature stays with the pre-filled
+// form, until the user types another temperature.
+TEST(SelectionForm, PrefillKeepsTheClassDecidedOnTheUnroundedTemperature) {
+  for (const double kelvin : {673.2, 673.4, 673.5}) {
+    SmokeFanDuty duty;
+    duty.RoofFan = true;
+    duty.Hot600 = NeedsHot600(kelvin);
+    duty.FanTemp = kelvin;
+    duty.FanFlow = 12000;
+    duty.FanPressure = 250;
+    ASSERT_TRUE(duty.Hot600) << kelvin;
+    FanSelectionForm form;
+    form.Prefill(PrefillFanSelection(duty));
+    EXPECT_EQ(form.TemperatureText(), "400") << kelvin;
+    EXPECT_TRUE(form.FireClass600()) << kelvin;
+
+    form.SetTemperatureText("399");
+    EXPECT_FALSE(form.FireClass600());
+    form.SetTemperatureText("400");
+    EXPECT_FALSE(form.FireClass600());
+  }
+  // At exactly 673 K both sides say 400 °C.
+  SmokeFanDuty at_limit;
+  at_limit.FanTemp = 673;
+  at_limit.Hot600 = NeedsHot600(at_limit.FanTemp);
+  FanSelectionForm form;
+  form.Prefill(PrefillFanSelection(at_limit));
   EXPECT_FALSE(form.FireClass600());
 }
 

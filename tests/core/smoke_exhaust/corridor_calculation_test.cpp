@@ -9,7 +9,7 @@
 
 #include "calculation_fixtures.h"
 #include "reports/rtf_document.h"
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/network_calculation.h"
 #include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_report.h"
@@ -33,7 +33,6 @@ std::string RunCorridor(SmokeProject& p, char separator = ',') {
 // A_c = 90 m², A_d = 2 m², H_d = 2 m, h_sm = 2.5 m, public building.
 TEST(CalcCorridor, WorkedExample) {
   SmokeProject p = AcceptedProject(SmokeVariant::kCorridor);
-  FanHandOver().RoofFan = false;
   RunCorridor(p);
   EXPECT_NEAR(p.EnclArea, 109.53, 0.005);
   EXPECT_DOUBLE_EQ(p.OpenArea, 2.1);
@@ -49,7 +48,6 @@ TEST(CalcCorridor, WorkedExample) {
   EXPECT_NEAR(p.RhoSmoke, 0.8934, 0.00005);
   EXPECT_NEAR(p.LSmoke, 13677, 0.5);
   EXPECT_DOUBLE_EQ(p.GSmoke, 1.2 * 2 * std::sqrt(2.0));
-  EXPECT_TRUE(FanHandOver().RoofFan);
 }
 
 // ---- the whole report of the worked Corridor project, line by line

@@ -8,7 +8,7 @@
 #include "calculation_fixtures.h"
 #include "reports/rtf_document.h"
 #include "smoke_exhaust/corridor_calculation.h"
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/room_calculation.h"
 
 namespace loris {
@@ -31,9 +31,11 @@ SmokeProject WorkedNetworkProject(int sections) {
   return p;
 }
 
-std::string RunNetwork(SmokeProject& p, NetworkOutcome expected = NetworkOutcome::kHandedOver) {
+std::string RunNetwork(SmokeProject& p, NetworkOutcome expected = NetworkOutcome::kHandedOver,
+                       SmokeFanDuty* duty = nullptr) {
   RtfDocument formula;
-  EXPECT_EQ(CalcNetwork(p, formula, ','), expected);
+  SmokeFanDuty scratch;
+  EXPECT_EQ(CalcNetwork(p, formula, ',', duty ? *duty : scratch), expected);
   return formula.Bytes();
 }
 
@@ -61,9 +63,9 @@ TEST(DuctWall, MaterialTable) {
 // t_Н = 26 °C, t_r = 20 °C, V_В = 4.9 m/s, h_1 = 0, three equal sections.
 TEST(CalcNetwork, WorkedExample) {
   SmokeProject p = WorkedNetworkProject(3);
-  FanHandOver() = {};
-  FanHandOver().RoofFan = true;
-  RunNetwork(p);
+  SmokeFanDuty fan;
+  fan.RoofFan = true;
+  RunNetwork(p, NetworkOutcome::kHandedOver, &fan);
   EXPECT_NEAR(p.RhoOut, 1.1806, 0.00005);
   EXPECT_NEAR(p.RhoIn, 1.2048, 0.00005);
   EXPECT_EQ(p.TSupply, 296);
@@ -94,8 +96,7 @@ TEST(CalcNetwork, WorkedExample) {
   EXPECT_NEAR(p.LCompensation, 8066, 0.5);
   EXPECT_EQ(p.EjectLevel, 9);
 
-  const FanHandOverRecord& fan = FanHandOver();
-  EXPECT_TRUE(fan.RoofFan);
+  EXPECT_TRUE(fan.RoofFan);  // the network leaves the group alone
   EXPECT_FALSE(fan.Hot600);
   EXPECT_EQ(fan.FanTemp, p.Sections[2].TShaft);
   EXPECT_EQ(fan.FanFlow, p.FanFlow);
@@ -260,9 +261,10 @@ bool FanTemperatureClassFor(double t_sm) {
   p.GSmoke = 1;  // T_sm·G / G stays T_sm to the last bit
   p.Sections[0].VL = 0;
   p.Sections[0].HL = 0;
-  RunNetwork(p);
-  EXPECT_EQ(FanHandOver().FanTemp, t_sm);
-  return FanHandOver().Hot600;
+  SmokeFanDuty fan;
+  RunNetwork(p, NetworkOutcome::kHandedOver, &fan);
+  EXPECT_EQ(fan.FanTemp, t_sm);
+  return fan.Hot600;
 }
 
 TEST(CalcNetwork, SixHundredDegreeClassAbove400Celsius) {
@@ -273,15 +275,16 @@ TEST(CalcNetwork, SixHundredDegreeClassAbove400Celsius) {
   EXPECT_FALSE(FanTemperatureClassFor(395.13));
 }
 
-TEST(CalcNetwork, NoFiniteDutyKeepsTheHandOver) {
+TEST(CalcNetwork, NoFiniteDutyLeavesTheDutyAlone) {
   SmokeProject p = WorkedNetworkProject(2);
-  RunNetwork(p);
-  const FanHandOverRecord before = FanHandOver();
+  SmokeFanDuty fan;
+  RunNetwork(p, NetworkOutcome::kHandedOver, &fan);
+  const SmokeFanDuty before = fan;
   p.TSmoke = std::nan("");
-  const std::string bytes = RunNetwork(p, NetworkOutcome::kNotFinite);
+  const std::string bytes = RunNetwork(p, NetworkOutcome::kNotFinite, &fan);
   EXPECT_TRUE(std::isnan(p.FanFlow) || std::isnan(p.FanPressure));
-  EXPECT_EQ(FanHandOver().FanFlow, before.FanFlow);
-  EXPECT_EQ(FanHandOver().FanTemp, before.FanTemp);
+  EXPECT_EQ(fan.FanFlow, before.FanFlow);
+  EXPECT_EQ(fan.FanTemp, before.FanTemp);
   EXPECT_TRUE(bytes.ends_with("\\par\\par }"));  // the report is complete all the same
 }
 

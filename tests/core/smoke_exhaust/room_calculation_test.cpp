@@ -10,7 +10,7 @@
 
 #include "calculation_fixtures.h"
 #include "reports/rtf_document.h"
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/smoke_report.h"
 
 namespace loris {
@@ -131,7 +131,6 @@ TEST(HeatBalances, ReducedFormsForZeroDivisors) {
 // t_r = 20 °C.
 TEST(CalcHall, WorkedRoomExample) {
   SmokeProject p = AcceptedProject(SmokeVariant::kRoom);
-  FanHandOver().RoofFan = false;
   RunHall(p);
   EXPECT_NEAR(p.FireDiam, 18.48, 1e-12);
   EXPECT_EQ(p.FireArea, 20);  // reaches the walls
@@ -149,7 +148,6 @@ TEST(CalcHall, WorkedRoomExample) {
   EXPECT_DOUBLE_EQ(p.HeatTransfer, WallHeatTransfer(p.TSmoke));
   EXPECT_DOUBLE_EQ(p.RhoSmoke, 353 / p.TSmoke);
   EXPECT_DOUBLE_EQ(p.LSmoke, p.GSmoke / p.RhoSmoke * 3600);
-  EXPECT_TRUE(FanHandOver().RoofFan);
 }
 
 TEST(CalcHall, WorkedRoomReportLineByLine) {
@@ -381,7 +379,6 @@ TEST(CalcParking, EnteredFirePowerAndLayer) {
   SmokeProject p = AcceptedProject(SmokeVariant::kParking, 1);
   ASSERT_EQ(p.FirePower, 5000);
   ASSERT_EQ(p.SmokePerimeter, 18);
-  FanHandOver().RoofFan = false;
   const std::string bytes = RunParking(p);
   const double rq = 3750;
   EXPECT_DOUBLE_EQ(p.FlameH, 0.166 * std::pow(rq, 0.4));
@@ -389,7 +386,6 @@ TEST(CalcParking, EnteredFirePowerAndLayer) {
   EXPECT_DOUBLE_EQ(p.GSmoke, 0.032 * std::pow(rq, 0.6) * 2.5);
   EXPECT_EQ(p.FirePower, 5000);  // an input here, kept
   EXPECT_EQ(p.SmokePerimeter, 18);
-  EXPECT_TRUE(FanHandOver().RoofFan);
 
   // The steps in their order, and nothing of the fire load.
   const char* const order[] = {

@@ -81,7 +81,8 @@ TEST(CalculateSmokeExhaust, WithoutTheReportTheSameResults) {
       default:
         CalcHall(silent);
     }
-    ASSERT_EQ(CalcNetwork(silent), NetworkOutcome::kHandedOver);
+    SmokeFanDuty duty;
+    ASSERT_EQ(CalcNetwork(silent, duty), NetworkOutcome::kHandedOver);
     for (const auto& [a, b] :
          {std::pair{reported.GSmoke, silent.GSmoke}, std::pair{reported.TSmoke, silent.TSmoke},
           std::pair{reported.RhoSmoke, silent.RhoSmoke}, std::pair{reported.LSmoke, silent.LSmoke},

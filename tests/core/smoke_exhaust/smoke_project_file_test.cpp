@@ -16,6 +16,7 @@
 #include "common/ini_file_error.h"
 #include "common/number_format.h"
 #include "smoke_exhaust/smoke_wizard.h"
+#include "../../support/temp_folder.h"
 
 namespace loris {
 namespace {
@@ -45,21 +46,7 @@ std::string ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() /
-            ("smkprj_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
+using testing::TempFolder;
 
 // Every value the project file holds, as text, for comparing two projects.
 std::vector<std::string> Values(const SmokeProject& p) {
@@ -740,7 +727,8 @@ TEST(LoadNotes, TheWizardKeepsTheWarningOfItsLastLoad) {
   TempFolder folder;
   const fs::path bad = folder / "bad.smkprj";
   const fs::path good = folder / "good.smkprj";
-  std::ofstream(bad, std::ios::binary) << FileBytes({"[Room]", "RoomW=??"});
+  std::ofstream(bad, std::ios::binary)
+      << FileBytes({"# Outflow Smoke Removal Project", "[Room]", "RoomW=??"});
   SmokeWizard wizard(',');
   ASSERT_FALSE(wizard.SaveProjectFile(good.string(), kCreated).has_value());
   ASSERT_FALSE(wizard.LoadProjectFile(bad.string()).has_value());

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_wizard.h"
 
@@ -55,23 +55,33 @@ TEST(SmokeSummary, PointSeparator) {
             std::string::npos);
 }
 
-// Whatever the hand-over holds when the summary is written: another window's
-// calculation may have replaced it. Halves round to even as in the window.
-TEST(SmokeSummary, RadialHotFanFromTheHandOver) {
+// The summary gives this wizard's own duty, whatever another wizard
+// calculated since.
+TEST(SmokeSummary, TheFanDutyIsTheWizardsOwn) {
   Walked w{SmokeWizard(','), {}};
   WalkWorkedCorridor(w);
-  const FanHandOverRecord kept = FanHandOver();
-  FanHandOver() = {false, true, 873.5, 12000.5, 600.5};
+  Walked other{SmokeWizard(','), {}};
+  other.wizard.SetCalculation(CalculateSmokeExhaust);
+  other.wizard.SelectVariant(SmokeVariant::kRoom);
+  other.wizard.Project().Sections = w.wizard.Project().Sections;
+  other.walk = WalkToCalculation(other.wizard);
+  ASSERT_FALSE(other.walk.message.has_value());
+  ASSERT_NE(other.wizard.Project().FanFlow, w.wizard.Project().FanFlow);
+
   const std::string text = SmokeSummaryText(w.wizard, w.walk);
-  FanHandOver() = kept;
-  EXPECT_NE(text.find("Вентилятор:\n"
-                      "  группа: радиальные и осевые\n"
-                      "  расход: 12000 м³/ч\n"
-                      "  полное давление: 600 Па\n"
-                      "  температура: 600 °C\n"
-                      "  класс 600 °C: да\n"),
-            std::string::npos)
-      << text;
+  EXPECT_NE(text.find("  расход: 13811 м³/ч\n"), std::string::npos) << text;
+}
+
+// Halves round to even as in the window; the group and the class as handed.
+TEST(SmokeSummary, RadialHotFanAsTheSelectionWindowIsFilled) {
+  const std::string text = SmokeFanSummaryText({false, true, 873.5, 12000.5, 600.5});
+  EXPECT_EQ(text,
+            "Вентилятор:\n"
+            "  группа: радиальные и осевые\n"
+            "  расход: 12000 м³/ч\n"
+            "  полное давление: 600 Па\n"
+            "  температура: 600 °C\n"
+            "  класс 600 °C: да\n");
 }
 
 TEST(SmokeSummary, StoppedOnTheNetworkPage) {

@@ -381,6 +381,7 @@ TEST(SmokeWizard, CalculationRunsOnlyAfterPageFourPassedAndEnablesFanSelection) 
     RTFAddText(report.FormulaBuffer(), "calculated}");
     SmokeCalculationOutcome outcome;
     outcome.succeeded = succeed;
+    if (succeed) outcome.duty = SmokeFanDuty{};
     if (!succeed) outcome.message = Message{Severity::kError, "failed"};
     return outcome;
   });
@@ -416,7 +417,7 @@ TEST(SmokeWizard, CalculationRunsOnlyAfterPageFourPassedAndEnablesFanSelection) 
 TEST(SmokeWizard, LoadingShowsPageOneKeepsTheReportAndDisablesFanSelection) {
   SmokeWizard wizard(',');
   wizard.SetCalculation([](SmokeProject&, SmokeReport&, char) {
-    return SmokeCalculationOutcome{true, std::nullopt};
+    return SmokeCalculationOutcome{true, std::nullopt, SmokeFanDuty{}};
   });
   wizard.Project().Sections.push_back(DefaultSection());
   WalkTo(wizard, 4);

@@ -12,6 +12,7 @@
 #include "common/json_writer.h"
 #include "supply_ventilation/supply_fields.h"
 #include "supply_ventilation/supply_wizard.h"
+#include "../../support/temp_folder.h"
 
 namespace loris {
 namespace {
@@ -20,21 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kCreated = "13.12.2026 1:50:00";
 
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() /
-            ("isrprj_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
+using testing::TempFolder;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -191,7 +178,7 @@ TEST(SupplyProjectFile, UnreadableValuesTakeTheirDefaultsAndAreReported) {
 TEST(SupplyProjectFile, UnknownVariantLoadsAsTheStairwellAboveGround) {
   TempFolder folder;
   const std::string path = folder / "odd.isrprj";
-  WriteUtf8Lines(path, {"[Project]", "Variant=ATRIUM"});
+  WriteUtf8Lines(path, {"# Inflow Smoke Removal Project", "[Project]", "Variant=ATRIUM"});
   SupplyWizard wizard(',');
   wizard.SelectVariant(SupplyVariant::kLiftUnder);
   ASSERT_FALSE(wizard.LoadProjectFile(path));

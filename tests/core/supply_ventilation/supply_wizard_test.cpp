@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "supply_test_support.h"
@@ -248,6 +251,79 @@ TEST(SupplyWizard, SharedQuantitiesCarryOverToAnotherVariant) {
   ASSERT_FALSE(wizard.Next());
   EXPECT_EQ(wizard.State().og_press_floor_hint, "(от 1 до 9)");  // the airlock box said 9
   EXPECT_EQ(wizard.Project().OGFloorQty, 9);                     // the last read box wins
+}
+
+}  // namespace
+}  // namespace loris
+
+namespace loris {
+namespace {
+
+// A box that stays enabled keeps what the user typed when its page is left
+// by "Назад" and reached again by "Далее"; only a box that becomes enabled
+// is filled from its quantity.
+struct TypedBoxCase {
+  const char* name;
+  SupplyVariant variant;
+  std::vector<std::pair<SupplyFlag, bool>> flags;  // chosen on the start page
+  SupplyPage page;                                 // where the box is
+  SupplyEdit box;
+  const char* typed;
+};
+
+void PrintTo(const TypedBoxCase& c, std::ostream* out) { *out << c.name; }
+
+class SupplyWizardBack : public ::testing::TestWithParam<TypedBoxCase> {};
+
+TEST_P(SupplyWizardBack, ABoxThatStaysEnabledKeepsItsText) {
+  const TypedBoxCase& c = GetParam();
+  SupplyWizard wizard(',');
+  wizard.SelectVariant(c.variant);
+  for (const auto& [flag, value] : c.flags) wizard.SelectFlag(flag, value);
+  while (wizard.Page() != c.page) ASSERT_FALSE(wizard.Next()) << c.name;
+  ASSERT_TRUE(wizard.Enabled(c.box));
+  const std::string shown = wizard.Text(c.box);
+  ASSERT_NE(shown, c.typed);
+  wizard.SetText(c.box, c.typed);
+
+  wizard.Back();
+  ASSERT_FALSE(wizard.Next());
+  ASSERT_EQ(wizard.Page(), c.page);
+  EXPECT_EQ(wizard.Text(c.box), c.typed);
+  // And the next press reads what is shown.
+  ASSERT_FALSE(wizard.Next());
+  EXPECT_EQ(wizard.Text(c.box), c.typed);
+}
+
+using F = SupplyFlag;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SupplyWizardBack,
+    ::testing::Values(
+        TypedBoxCase{"outside_exit_doors", SupplyVariant::kStairwellAbove,
+                     {{F::kSWWithExit, true}}, SupplyPage::kStair3, E::kOutDoorSeriesQty, "2"},
+        TypedBoxCase{"window_penetration", SupplyVariant::kStairwellAbove,
+                     {{F::kSWJoinWall, true}}, SupplyPage::kStair3, E::kWinAirPenetration, "7"},
+        TypedBoxCase{"stairwell_wind", SupplyVariant::kStairwellAbove,
+                     {{F::kSWJoinWall, true}}, SupplyPage::kStair2, E::kKoefWW, "0,7"},
+        TypedBoxCase{"lift_wind", SupplyVariant::kLiftAbove, {{F::kLiftJoinWall, true}},
+                     SupplyPage::kLift3, E::kLiftWindSpeed, "6"},
+        TypedBoxCase{"airlock_inside_temperature", SupplyVariant::kAirlock, {},
+                     SupplyPage::kAirlock2, E::kTmbrInsideAirTemp, "18"}),
+    [](const ::testing::TestParamInfo<TypedBoxCase>& info) { return std::string(info.param.name); });
+
+// The documented refill stays: a box disabled on the way and enabled again
+// shows the quantity it holds.
+TEST(SupplyWizardBack, ABoxEnabledAgainShowsItsQuantity) {
+  SupplyWizard wizard(',');
+  ASSERT_FALSE(wizard.Next());
+  wizard.SelectFlag(F::kSWJoinWall, true);
+  wizard.SetText(E::kBuildingHeight, "40");
+  wizard.SelectFlag(F::kSWJoinWall, true);  // clicked again: still enabled, text kept
+  EXPECT_EQ(wizard.Text(E::kBuildingHeight), "40");
+  wizard.SelectFlag(F::kSWJoinWall, false);
+  EXPECT_EQ(wizard.Text(E::kBuildingHeight), "");
+  wizard.SelectFlag(F::kSWJoinWall, true);
+  EXPECT_EQ(wizard.Text(E::kBuildingHeight), "31,5");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "smoke_exhaust/fan_hand_over.h"
+#include "smoke_exhaust/fan_duty.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +34,13 @@ TEST(PrefillFanSelection, RoundsHalvesToEven) {
       {394.5, 13811.5, 63.5, 122, 13812, 64},
   };
   for (const Case& c : cases) {
-    FanHandOverRecord record;
-    record.RoofFan = true;
-    record.Hot600 = false;
-    record.FanTemp = c.temp;
-    record.FanFlow = c.flow;
-    record.FanPressure = c.pressure;
-    const FanSelectionPrefill prefill = PrefillFanSelection(record);
+    SmokeFanDuty duty;
+    duty.RoofFan = true;
+    duty.Hot600 = false;
+    duty.FanTemp = c.temp;
+    duty.FanFlow = c.flow;
+    duty.FanPressure = c.pressure;
+    const FanSelectionPrefill prefill = PrefillFanSelection(duty);
     EXPECT_EQ(prefill.Temperature, c.t) << c.temp;
     EXPECT_EQ(prefill.Flow, c.q) << c.flow;
     EXPECT_EQ(prefill.Pressure, c.p) << c.pressure;
@@ -49,27 +49,31 @@ TEST(PrefillFanSelection, RoundsHalvesToEven) {
     EXPECT_TRUE(prefill.RoofGroup);
     EXPECT_FALSE(prefill.FireClass600);
   }
-  FanHandOverRecord hot;
+  SmokeFanDuty hot;
   hot.RoofFan = false;
   hot.Hot600 = true;
   EXPECT_FALSE(PrefillFanSelection(hot).RoofGroup);
   EXPECT_TRUE(PrefillFanSelection(hot).FireClass600);
 }
 
-TEST(FanHandOver, SelectionPossibleFromACalculationToTheNextNext) {
+TEST(SmokeFanDuty, HeldFromACalculationToTheNextNext) {
   SmokeWizard wizard = CalculatingWizard(SmokeVariant::kCorridor);
   EXPECT_FALSE(wizard.FanSelectionEnabled());
+  EXPECT_FALSE(wizard.FanDuty().has_value());
   ASSERT_FALSE(wizard.Next().has_value());  // "Расчет"
   EXPECT_TRUE(wizard.FanSelectionEnabled());
   EXPECT_TRUE(wizard.State().fan_selection_enabled);
-  EXPECT_NEAR(FanHandOver().FanFlow, 13811, 0.5);
-  EXPECT_TRUE(FanHandOver().RoofFan);
+  ASSERT_TRUE(wizard.FanDuty().has_value());
+  EXPECT_NEAR(wizard.FanDuty()->FanFlow, 13811, 0.5);
+  EXPECT_TRUE(wizard.FanDuty()->RoofFan);
 
   // "Назад" keeps it; the next "Далее", even one that passes, ends it.
   wizard.Back();
   EXPECT_TRUE(wizard.FanSelectionEnabled());
+  EXPECT_TRUE(wizard.FanDuty().has_value());
   ASSERT_FALSE(wizard.Next().has_value());
   EXPECT_FALSE(wizard.FanSelectionEnabled());
+  EXPECT_FALSE(wizard.FanDuty().has_value());
   ASSERT_FALSE(wizard.Next().has_value());
   EXPECT_TRUE(wizard.FanSelectionEnabled());
 
@@ -77,38 +81,38 @@ TEST(FanHandOver, SelectionPossibleFromACalculationToTheNextNext) {
   wizard.Project().Sections.clear();
   EXPECT_TRUE(wizard.Next().has_value());
   EXPECT_FALSE(wizard.FanSelectionEnabled());
+  EXPECT_FALSE(wizard.FanDuty().has_value());
 
   // So does loading a project.
   wizard.Project().Sections = WorkedSections(1);
   ASSERT_FALSE(wizard.Next().has_value());
-  ASSERT_TRUE(wizard.FanSelectionEnabled());
+  ASSERT_TRUE(wizard.FanDuty().has_value());
   wizard.LoadProject(DefaultSmokeProject(','));
   EXPECT_FALSE(wizard.FanSelectionEnabled());
+  EXPECT_FALSE(wizard.FanDuty().has_value());
 }
 
-TEST(FanHandOver, TheMostRecentCalculationOfAnyWindowIsHandedOver) {
+// Two windows calculate one after the other: each keeps its own duty, and
+// the first one's "Подбор вентилятора" is filled with the first one's numbers.
+TEST(SmokeFanDuty, EachWizardKeepsItsOwnDuty) {
   SmokeWizard first = CalculatingWizard(SmokeVariant::kCorridor);
   SmokeWizard second = CalculatingWizard(SmokeVariant::kRoom);
   ASSERT_FALSE(first.Next().has_value());
-  const double first_flow = first.Project().FanFlow;
-  EXPECT_EQ(FanHandOver().FanFlow, first_flow);
-
   ASSERT_FALSE(second.Next().has_value());
-  const double second_flow = second.Project().FanFlow;
-  ASSERT_NE(second_flow, first_flow);
-  // The first window may still select a fan; it hands over the second's duty.
-  EXPECT_TRUE(first.FanSelectionEnabled());
-  EXPECT_EQ(FanHandOver().FanFlow, second_flow);
-  EXPECT_EQ(FanHandOver().FanPressure, second.Project().FanPressure);
-  EXPECT_EQ(FanHandOver().FanTemp, second.Project().Sections.back().TShaft);
-  EXPECT_EQ(PrefillFanSelection(FanHandOver()).Flow, 48006);
+  ASSERT_NE(second.Project().FanFlow, first.Project().FanFlow);
+
+  ASSERT_TRUE(first.FanDuty().has_value());
+  EXPECT_EQ(first.FanDuty()->FanFlow, first.Project().FanFlow);
+  EXPECT_EQ(first.FanDuty()->FanPressure, first.Project().FanPressure);
+  EXPECT_EQ(first.FanDuty()->FanTemp, first.Project().Sections.back().TShaft);
+  EXPECT_EQ(PrefillFanSelection(*first.FanDuty()).Flow, 13811);
+
+  ASSERT_TRUE(second.FanDuty().has_value());
+  EXPECT_EQ(second.FanDuty()->FanFlow, second.Project().FanFlow);
+  EXPECT_EQ(PrefillFanSelection(*second.FanDuty()).Flow, 48006);
 }
 
-TEST(FanHandOver, ADutyThatIsNoNumberSelectsNothing) {
-  SmokeWizard good = CalculatingWizard(SmokeVariant::kCorridor);
-  ASSERT_FALSE(good.Next().has_value());
-  const FanHandOverRecord before = FanHandOver();
-
+TEST(SmokeFanDuty, ADutyThatIsNoNumberSelectsNothing) {
   // A negative room length: the room volume is negative and its 2/3 power
   // is no number.
   SmokeWizard wizard(',');
@@ -121,8 +125,7 @@ TEST(FanHandOver, ADutyThatIsNoNumberSelectsNothing) {
   EXPECT_EQ(walk.message->text, kFanDutyNotFiniteMessage);
   EXPECT_EQ(walk.stopped_page, 4);
   EXPECT_FALSE(wizard.FanSelectionEnabled());
-  EXPECT_EQ(FanHandOver().FanFlow, before.FanFlow);
-  EXPECT_EQ(FanHandOver().FanPressure, before.FanPressure);
+  EXPECT_FALSE(wizard.FanDuty().has_value());
   // The report still shows what was calculated.
   EXPECT_TRUE(wizard.Report().Document().Bytes().ends_with("\\par\\par }}"));
 }

@@ -1,16 +1,15 @@
 #pragma once
-// The fan duty that "Подбор вентилятора" hands to a new fan selection window.
+// The fan duty of a smoke exhaust calculation: what "Подбор вентилятора"
+// fills a new fan selection window with.
 //
-// One record for the whole program: the room and corridor calculations set
-// the fan group, the network calculation the temperature class, temperature,
-// flow and pressure. The button of any smoke exhaust window that has
-// calculated hands over whatever the most recent network calculation of any
-// window left here. Everything runs on the user-interface thread.
+// The duty belongs to the calculation that produced it and is held by the
+// wizard (and so the window) that ran it: two windows never hand each other
+// their numbers.
 #include <cstdint>
 
 namespace loris {
 
-struct FanHandOverRecord {
+struct SmokeFanDuty {
   bool RoofFan = false;    // roof and wall fans (else radial and axial)
   bool Hot600 = false;     // smoke above 400 °C at the fan: the 600 °C class
   double FanTemp = 0;      // K, smoke temperature at the fan
@@ -18,14 +17,12 @@ struct FanHandOverRecord {
   double FanPressure = 0;  // Pa, pressure
 };
 
-// The record of this process.
-FanHandOverRecord& FanHandOver();
-
 // Smoke at the fan above 400 °C (temperatures in kelvin, 273 apart):
-// 674 K is, 673 K is not.
+// 674 K is, 673 K is not. Decided once, on the unrounded temperature; the
+// selection window keeps the class it is handed.
 bool NeedsHot600(double fan_temp);
 
-// What a fan selection window is filled with from the record.
+// What a fan selection window is filled with from a duty.
 struct FanSelectionPrefill {
   bool RoofGroup = true;      // "Крышные и пристенные" with every series ticked,
                               // else "Радиальные и осевые"
@@ -38,6 +35,6 @@ struct FanSelectionPrefill {
                                  // the roof group, the total pressure otherwise
 };
 
-FanSelectionPrefill PrefillFanSelection(const FanHandOverRecord& record);
+FanSelectionPrefill PrefillFanSelection(const SmokeFanDuty& duty);
 
 }  // namespace loris

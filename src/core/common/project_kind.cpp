@@ -1,0 +1,121 @@
+#include "common/project_kind.h"
+
+#include <array>
+#include <cctype>
+
+#include "common/ini_file_error.h"
+#include "common/trim_blanks.h"
+
+namespace loris {
+namespace {
+
+// Sections that only one kind of project has. "Shaft" alone is the lift
+// shaft of a supply project; "Shaft0", "Shaft1", ... are the network
+// sections of a smoke exhaust one.
+constexpr std::array<std::string_view, 4> kSmokeOnlySections = {"FLoad", "Corridor", "FPlace",
+                                                                 "Outside"};
+constexpr std::array<std::string_view, 3> kSmokeNumberedSections = {"UFLoad", "FLoad", "Shaft"};
+constexpr std::array<std::string_view, 8> kSupplyOnlySections = {
+    "Terms", "Building", "Air", "StairWell", "FanData", "Tambour", "Screen", "Shaft"};
+
+bool IsNumberedSection(std::string_view name, std::string_view stem) {
+  if (name.size() <= stem.size() || !ProfileNamesEqual(name.substr(0, stem.size()), stem)) {
+    return false;
+  }
+  for (char c : name.substr(stem.size())) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+bool IsSmokeSection(std::string_view name) {
+  for (std::string_view section : kSmokeOnlySections) {
+    if (ProfileNamesEqual(name, section)) return true;
+  }
+  for (std::string_view stem : kSmokeNumberedSections) {
+    if (IsNumberedSection(name, stem)) return true;
+  }
+  return false;
+}
+
+bool IsSupplySection(std::string_view name) {
+  for (std::string_view section : kSupplyOnlySections) {
+    if (ProfileNamesEqual(name, section)) return true;
+  }
+  return false;
+}
+
+std::optional<ProjectKind> KindOfComment(const IniFile& ini) {
+  for (const std::string& line : ini.Preamble()) {
+    const std::string_view text = TrimBlanks(line);
+    if (text == kSmokeProjectComment) return ProjectKind::kSmokeExhaust;
+    if (text == kSupplyProjectComment) return ProjectKind::kSupplyVentilation;
+  }
+  return std::nullopt;
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+}  // namespace
+
+std::optional<ProjectKind> ProjectKindOf(const IniFile& ini) {
+  if (std::optional<ProjectKind> kind = KindOfComment(ini)) return kind;
+  bool smoke = false;
+  bool supply = false;
+  for (const std::string& name : ini.SectionNames()) {
+    smoke = smoke || IsSmokeSection(name);
+    supply = supply || IsSupplySection(name);
+  }
+  if (smoke == supply) return std::nullopt;
+  return smoke ? ProjectKind::kSmokeExhaust : ProjectKind::kSupplyVentilation;
+}
+
+std::string_view ProjectKindText(ProjectKind kind) {
+  return kind == ProjectKind::kSmokeExhaust ? "проект расчета дымоудаления"
+                                            : "проект приточной противодымной вентиляции";
+}
+
+std::variant<KindedProjectFile, Message> ReadKindedProjectFile(const std::string& path) {
+  try {
+    IniFile ini = IniFile::Load(path);
+    if (const std::optional<ProjectKind> kind = ProjectKindOf(ini)) {
+      return KindedProjectFile{*kind, std::move(ini)};
+    }
+  } catch (const IniFileError& error) {
+    return Message{Severity::kError, error.what()};
+  }
+  return Message{Severity::kError,
+                 "Файл " + Quoted(path) +
+                     " не является проектом программы: в нем нет ни заголовка проекта,\n"
+                     "ни разделов, по которым можно отличить проект расчета дымоудаления\n"
+                     "от проекта приточной противодымной вентиляции. Файл не загружен."};
+}
+
+Message OtherKindLoadMessage(const std::string& path, ProjectKind file_kind,
+                             ProjectKind window_kind) {
+  const std::string_view window = window_kind == ProjectKind::kSmokeExhaust
+                                      ? "в окне расчета дымоудаления"
+                                      : "в окне расчета приточной противодымной вентиляции";
+  return Message{Severity::kError, "Файл " + Quoted(path) + " содержит " +
+                                       std::string(ProjectKindText(file_kind)) + ";\n" +
+                                       std::string(window) + " загружается только " +
+                                       std::string(ProjectKindText(window_kind)) +
+                                       ".\nФайл не загружен, данные окна не изменены."};
+}
+
+std::optional<Message> OtherKindSaveRefusal(const std::string& path, ProjectKind saving_kind) {
+  std::optional<ProjectKind> on_disk;
+  try {
+    on_disk = ProjectKindOf(IniFile::Load(path));
+  } catch (const IniFileError&) {
+    return std::nullopt;
+  }
+  if (!on_disk || *on_disk == saving_kind) return std::nullopt;
+  return Message{Severity::kError, "Файл " + Quoted(path) + " содержит " +
+                                       std::string(ProjectKindText(*on_disk)) + ";\n" +
+                                       std::string(ProjectKindText(saving_kind)) +
+                                       " не записывается поверх него.\n"
+                                       "Выберите другое имя файла. Проект не сохранен."};
+}
+
+}  // namespace loris
