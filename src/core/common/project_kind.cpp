@@ -17,6 +17,10 @@ constexpr std::array<std::string_view, 4> kSmokeOnlySections = {"FLoad", "Corrid
 constexpr std::array<std::string_view, 3> kSmokeNumberedSections = {"UFLoad", "FLoad", "Shaft"};
 constexpr std::array<std::string_view, 8> kSupplyOnlySections = {
     "Terms", "Building", "Air", "StairWell", "FanData", "Tambour", "Screen", "Shaft"};
+// The variant names a supply project stores in [Project] Variant; a smoke
+// exhaust project keeps its variant as a number in [Room].
+constexpr std::array<std::string_view, 6> kSupplyVariantNames = {"SW-OG",   "SW-UG",   "LIFT-OG",
+                                                                 "LIFT-UG", "TAMBOUR", "ZONE"};
 
 bool IsNumberedSection(std::string_view name, std::string_view stem) {
   if (name.size() <= stem.size() || !ProfileNamesEqual(name.substr(0, stem.size()), stem)) {
@@ -66,8 +70,16 @@ std::optional<ProjectKind> ProjectKindOf(const IniFile& ini) {
     smoke = smoke || IsSmokeSection(name);
     supply = supply || IsSupplySection(name);
   }
-  if (smoke == supply) return std::nullopt;
-  return smoke ? ProjectKind::kSmokeExhaust : ProjectKind::kSupplyVentilation;
+  if (smoke && supply) return std::nullopt;
+  if (smoke) return ProjectKind::kSmokeExhaust;
+  if (supply) return ProjectKind::kSupplyVentilation;
+  // Only [Project] and [Room]: a supply variant named in [Project] still
+  // tells a supply project written by hand.
+  const std::string variant = ini.ReadString("Project", "Variant", "");
+  for (std::string_view name : kSupplyVariantNames) {
+    if (ProfileNamesEqual(variant, name)) return ProjectKind::kSupplyVentilation;
+  }
+  return std::nullopt;
 }
 
 std::string_view ProjectKindText(ProjectKind kind) {

@@ -4,8 +4,10 @@
 //
 // The comment line of the header decides. A file without it (written by
 // hand, or by another tool) is told by the sections that only one kind has;
-// [Project] and [Room] decide nothing, both kinds have them. A file with
-// neither is no project of this program.
+// [Project] and [Room] decide nothing, both kinds have them, except that a
+// supply variant named in [Project] Variant ("LIFT-OG", ...) tells a supply
+// project. A file with neither, or with sections of both, is no project of
+// this program.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"terms", "[Project]\r\nVariant=SW-OG\r\n[Terms]\r\n", kSupply},
         KindCase{"lift_shaft", "[SHAFT]\r\nLCageQty=3\r\n", kSupply},
         KindCase{"zone_room_and_building", "[Room]\r\n[Building]\r\n", kSupply},
+        KindCase{"supply_variant_named", "[Project]\r\nVariant=lift-og\r\n", kSupply},
+        KindCase{"sections_beat_the_variant_name", "[Project]\r\nVariant=ZONE\r\n[FPlace]\r\n",
+                 kSmoke},
+        KindCase{"unknown_variant_name", "[Project]\r\nVariant=ATRIUM\r\n", std::nullopt},
         // Neither, or both: no project of the program.
         KindCase{"project_and_room_only", "[Project]\r\nName=a\r\n[Room]\r\nRoomL=5\r\n",
                  std::nullopt},
