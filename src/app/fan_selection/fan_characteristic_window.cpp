@@ -21,7 +21,7 @@
 #include "fan_selection/zoom_chart_view.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 
 namespace loris {
 

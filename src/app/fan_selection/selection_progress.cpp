@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 
 namespace loris {
 

@@ -24,7 +24,7 @@
 #include "fan_selection/selection_windows.h"
 #include "fan_selection/zoom_chart_view.h"
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 
 namespace loris {
 

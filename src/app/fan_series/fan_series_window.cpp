@@ -43,7 +43,7 @@
 #include "shell/description_window.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 
 namespace loris {
 

@@ -17,7 +17,7 @@
 #include "reports/print_preview.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 
 namespace loris {
 

@@ -20,7 +20,7 @@
 
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 #include "smoke_exhaust/resist_coef_dialog.h"
 
 namespace loris {

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 #include "smoke_exhaust/resist_coef_dialog.h"
 #include "smoke_exhaust/section_dialog.h"
 

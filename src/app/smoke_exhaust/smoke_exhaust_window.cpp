@@ -22,7 +22,7 @@
 #include "reports/report_viewer.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 #include "smoke_exhaust/fire_load_dialog.h"
 #include "smoke_exhaust/room_calculation.h"
 #include "smoke_exhaust/shared_dialogs.h"

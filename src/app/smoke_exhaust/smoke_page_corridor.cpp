@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 
 namespace loris {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 #include "smoke_exhaust/fire_load_dialog.h"
 
 namespace loris {

@@ -11,7 +11,7 @@
 
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 #include "smoke_exhaust/section_dialog.h"
 #include "smoke_exhaust/shared_dialogs.h"
 

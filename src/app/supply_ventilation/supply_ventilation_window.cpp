@@ -20,7 +20,7 @@
 #include "reports/report_viewer.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 #include "smoke_exhaust/smoke_project_file.h"
 #include "smoke_exhaust/smoke_report.h"
 #include "supply_ventilation/supply_page_start.h"

@@ -1,4 +1,4 @@
-#include "smoke_exhaust/dialog_common.h"
+#include "shell/widget_kit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces shared by the dialogs of the smoke exhaust calculation: their
-// font, the unit pictures with a superscript, placement and edit habits.
+// Small pieces every window and dialog shares: the dialog font, the unit
+// pictures with a superscript, placement and edit habits.
 #include <QFont>
 #include <QPixmap>
 #include <QString>
