@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "output_file.h"
 #include "common/project_kind.h"
+#include "output_file.h"
 #include "page_output.h"
 #include "reports/rtf_paper.h"
 #include "smoke_exhaust/smoke_calculation.h"

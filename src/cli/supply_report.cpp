@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "output_file.h"
-#include "reports/rtf_paper.h"
 #include "report_command.h"
+#include "reports/rtf_paper.h"
 #include "supply_ventilation/supply_json.h"
 #include "supply_ventilation/supply_summary.h"
 #include "supply_ventilation/supply_wizard.h"

@@ -81,8 +81,7 @@ QString StaleReportExportQuestion() {
 ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
                              const QString& chosen_file_name) {
   switch (kind) {
-    case ReportFileKind::Rtf:
-    {
+    case ReportFileKind::Rtf: {
       const QByteArray& shown = viewer.RtfBytes();
       const std::string bytes =
           WithA4Page(std::string_view(shown.constData(), static_cast<std::size_t>(shown.size())));

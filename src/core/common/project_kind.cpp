@@ -13,7 +13,7 @@ namespace {
 // shaft of a supply project; "Shaft0", "Shaft1", ... are the network
 // sections of a smoke exhaust one.
 constexpr std::array<std::string_view, 4> kSmokeOnlySections = {"FLoad", "Corridor", "FPlace",
-                                                                 "Outside"};
+                                                                "Outside"};
 constexpr std::array<std::string_view, 3> kSmokeNumberedSections = {"UFLoad", "FLoad", "Shaft"};
 constexpr std::array<std::string_view, 8> kSupplyOnlySections = {
     "Terms", "Building", "Air", "StairWell", "FanData", "Tambour", "Screen", "Shaft"};
@@ -21,6 +21,20 @@ constexpr std::array<std::string_view, 8> kSupplyOnlySections = {
 // exhaust project keeps its variant as a number in [Room].
 constexpr std::array<std::string_view, 6> kSupplyVariantNames = {"SW-OG",   "SW-UG",   "LIFT-OG",
                                                                  "LIFT-UG", "TAMBOUR", "ZONE"};
+// Both kinds have a [Room], with keys of their own: the burning room of a
+// smoke exhaust project, the doors of a supply project's safety zone.
+constexpr std::array<std::string_view, 8> kSmokeRoomKeys = {
+    "Variant", "RoomL", "RoomW", "RoomH", "FloorA", "NoSmkH", "AirTmp", "RSVrnt"};
+constexpr std::array<std::string_view, 5> kSupplyRoomKeys = {
+    "ZoneDoorQty", "ZoneDoorAS", "ZoneDoorA", "ZoneDoorH", "ZoneDoorSR"};
+
+template <std::size_t N>
+bool HasAnyRoomKey(const IniFile& ini, const std::array<std::string_view, N>& keys) {
+  for (std::string_view key : keys) {
+    if (ini.HasKey("Room", key)) return true;
+  }
+  return false;
+}
 
 bool IsNumberedSection(std::string_view name, std::string_view stem) {
   if (name.size() <= stem.size() || !ProfileNamesEqual(name.substr(0, stem.size()), stem)) {
@@ -70,16 +84,17 @@ std::optional<ProjectKind> ProjectKindOf(const IniFile& ini) {
     smoke = smoke || IsSmokeSection(name);
     supply = supply || IsSupplySection(name);
   }
-  if (smoke && supply) return std::nullopt;
-  if (smoke) return ProjectKind::kSmokeExhaust;
-  if (supply) return ProjectKind::kSupplyVentilation;
-  // Only [Project] and [Room]: a supply variant named in [Project] still
-  // tells a supply project written by hand.
-  const std::string variant = ini.ReadString("Project", "Variant", "");
-  for (std::string_view name : kSupplyVariantNames) {
-    if (ProfileNamesEqual(variant, name)) return ProjectKind::kSupplyVentilation;
+  if (!smoke && !supply) {
+    // Only [Project] and [Room]: their keys tell a project written by hand.
+    const std::string variant = ini.ReadString("Project", "Variant", "");
+    for (std::string_view name : kSupplyVariantNames) {
+      supply = supply || ProfileNamesEqual(variant, name);
+    }
+    smoke = HasAnyRoomKey(ini, kSmokeRoomKeys);
+    supply = supply || HasAnyRoomKey(ini, kSupplyRoomKeys);
   }
-  return std::nullopt;
+  if (smoke == supply) return std::nullopt;
+  return smoke ? ProjectKind::kSmokeExhaust : ProjectKind::kSupplyVentilation;
 }
 
 std::string_view ProjectKindText(ProjectKind kind) {

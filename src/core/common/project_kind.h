@@ -4,10 +4,11 @@
 //
 // The comment line of the header decides. A file without it (written by
 // hand, or by another tool) is told by the sections that only one kind has;
-// [Project] and [Room] decide nothing, both kinds have them, except that a
-// supply variant named in [Project] Variant ("LIFT-OG", ...) tells a supply
-// project. A file with neither, or with sections of both, is no project of
-// this program.
+// [Project] and [Room] as sections decide nothing, both kinds have them;
+// without other sections, their keys do: a supply variant named in [Project]
+// Variant ("LIFT-OG", ...), the room sizes of a smoke exhaust [Room], the
+// zone doors of a supply [Room]. A file with neither, or with content of
+// both, is no project of this program.
 #include <optional>
 #include <string>
 #include <string_view>

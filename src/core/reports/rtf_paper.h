@@ -21,7 +21,7 @@ inline constexpr int kReportTextRightTwips = 10570;
 inline constexpr int kReportTextBottomTwips = 13680;
 
 // Where the report page's top left corner lies on the A4 sheet, in twips.
-inline constexpr int kPageOnA4LeftTwips = (kA4WidthTwips - kReportPageWidthTwips) / 2;  // 553
+inline constexpr int kPageOnA4LeftTwips = (kA4WidthTwips - kReportPageWidthTwips) / 2;   // 553
 inline constexpr int kPageOnA4TopTwips = (kA4HeightTwips - kReportPageHeightTwips) / 2;  // 1219
 
 // "\paperw11906\paperh16838\marglN\margrN\margtN\margbN" for the report's

@@ -34,7 +34,6 @@ void AddSmoke(std::string& text, const SmokeProject& p, char separator) {
   text += "  температура T = " + FormatRoundedInteger(p.TSmoke) + " °K\n";
 }
 
-
 }  // namespace
 
 std::string_view SmokeVariantText(SmokeVariant variant) {

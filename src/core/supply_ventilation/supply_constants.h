@@ -8,8 +8,8 @@
 
 namespace loris {
 
-inline constexpr double kGravity = 9.81;         // m/s², "g" in the formulas
-inline constexpr double kHalfGravity = 4.905;    // 0.5·g, kept as the methodology writes it
+inline constexpr double kGravity = 9.81;       // m/s², "g" in the formulas
+inline constexpr double kHalfGravity = 4.905;  // 0.5·g, kept as the methodology writes it
 inline constexpr double kSpecificWeightConstant = 3463;  // γ = 3463 / T, N/m³
 inline constexpr double kReferencePressure = 20;         // Pa
 inline constexpr double kWindowReferencePressure = 10;   // Δp0, Pa

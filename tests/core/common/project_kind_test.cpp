@@ -8,9 +8,9 @@
 #include <string>
 #include <variant>
 
+#include "../../support/temp_folder.h"
 #include "smoke_exhaust/smoke_wizard.h"
 #include "supply_ventilation/supply_wizard.h"
-#include "../../support/temp_folder.h"
 
 namespace loris {
 namespace {
@@ -60,10 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
                  kSmoke},
         KindCase{"unknown_variant_name", "[Project]\r\nVariant=ATRIUM\r\n", std::nullopt},
         // Neither, or both: no project of the program.
-        KindCase{"project_and_room_only", "[Project]\r\nName=a\r\n[Room]\r\nRoomL=5\r\n",
+        KindCase{"project_and_room_only", "[Project]\r\nName=a\r\n[Room]\r\nDoor0W=1\r\n",
                  std::nullopt},
-        KindCase{"empty", "", std::nullopt},
-        KindCase{"text", "hello\r\n", std::nullopt},
+        // Without such sections, the keys of [Project] and [Room].
+        KindCase{"burning_room_keys", "[Project]\r\nName=a\r\n[Room]\r\nRoomH=abc\r\n", kSmoke},
+        KindCase{"zone_door_keys", "[Room]\r\nZoneDoorQty=2\r\n", kSupply},
+        KindCase{"room_keys_of_both", "[Room]\r\nRoomL=5\r\nZoneDoorA=2\r\n", std::nullopt},
+        KindCase{"empty", "", std::nullopt}, KindCase{"text", "hello\r\n", std::nullopt},
         KindCase{"numbered_lift_shaft_words", "[ShaftA]\r\n[Shaft-1]\r\n", std::nullopt},
         KindCase{"both_kinds", "[FPlace]\r\n[Tambour]\r\n", std::nullopt},
         KindCase{"comment_inside_a_section", "[Room]\r\n# Outflow Smoke Removal Project\r\n",
@@ -99,8 +102,7 @@ TEST(ProjectKindOfFile, UnreadableAndForeignFilesAreRefusedWithTheirReason) {
   WriteBytes(text, "[Project]\r\nName=x\r\n");
   auto read = ReadKindedProjectFile(text.string());
   ASSERT_TRUE(std::holds_alternative<Message>(read));
-  EXPECT_NE(std::get<Message>(read).text.find("не является проектом программы"),
-            std::string::npos);
+  EXPECT_NE(std::get<Message>(read).text.find("не является проектом программы"), std::string::npos);
   EXPECT_NE(std::get<Message>(read).text.find(text.string()), std::string::npos);
 
   read = ReadKindedProjectFile((folder.Path() / "absent.isrprj").string());
@@ -163,7 +165,8 @@ TEST(ProjectKindSave, NeverOverAProjectOfTheOtherKind) {
   const std::string smoke_bytes = ReadBytes(smoke);
 
   SmokeWizard smoke_wizard(',');
-  std::optional<Message> refused = smoke_wizard.SaveProjectFile(supply.string(), "1.1.2026 0:00:00");
+  std::optional<Message> refused =
+      smoke_wizard.SaveProjectFile(supply.string(), "1.1.2026 0:00:00");
   ASSERT_TRUE(refused.has_value());
   EXPECT_NE(refused->text.find("Проект не сохранен"), std::string::npos);
   EXPECT_EQ(ReadBytes(supply), supply_bytes);

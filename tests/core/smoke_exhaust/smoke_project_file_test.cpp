@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "../../support/temp_folder.h"
 #include "common/cp1251.h"
 #include "common/ini_file.h"
 #include "common/ini_file_error.h"
 #include "common/number_format.h"
 #include "smoke_exhaust/smoke_wizard.h"
-#include "../../support/temp_folder.h"
 
 namespace loris {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "../../support/temp_folder.h"
 #include "common/cp1251.h"
 #include "common/json_writer.h"
 #include "supply_ventilation/supply_fields.h"
 #include "supply_ventilation/supply_wizard.h"
-#include "../../support/temp_folder.h"
 
 namespace loris {
 namespace {

@@ -296,20 +296,40 @@ TEST_P(SupplyWizardBack, ABoxThatStaysEnabledKeepsItsText) {
 }
 
 using F = SupplyFlag;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SupplyWizardBack,
-    ::testing::Values(
-        TypedBoxCase{"outside_exit_doors", SupplyVariant::kStairwellAbove,
-                     {{F::kSWWithExit, true}}, SupplyPage::kStair3, E::kOutDoorSeriesQty, "2"},
-        TypedBoxCase{"window_penetration", SupplyVariant::kStairwellAbove,
-                     {{F::kSWJoinWall, true}}, SupplyPage::kStair3, E::kWinAirPenetration, "7"},
-        TypedBoxCase{"stairwell_wind", SupplyVariant::kStairwellAbove,
-                     {{F::kSWJoinWall, true}}, SupplyPage::kStair2, E::kKoefWW, "0,7"},
-        TypedBoxCase{"lift_wind", SupplyVariant::kLiftAbove, {{F::kLiftJoinWall, true}},
-                     SupplyPage::kLift3, E::kLiftWindSpeed, "6"},
-        TypedBoxCase{"airlock_inside_temperature", SupplyVariant::kAirlock, {},
-                     SupplyPage::kAirlock2, E::kTmbrInsideAirTemp, "18"}),
-    [](const ::testing::TestParamInfo<TypedBoxCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SupplyWizardBack,
+                         ::testing::Values(TypedBoxCase{"outside_exit_doors",
+                                                        SupplyVariant::kStairwellAbove,
+                                                        {{F::kSWWithExit, true}},
+                                                        SupplyPage::kStair3,
+                                                        E::kOutDoorSeriesQty,
+                                                        "2"},
+                                           TypedBoxCase{"window_penetration",
+                                                        SupplyVariant::kStairwellAbove,
+                                                        {{F::kSWJoinWall, true}},
+                                                        SupplyPage::kStair3,
+                                                        E::kWinAirPenetration,
+                                                        "7"},
+                                           TypedBoxCase{"stairwell_wind",
+                                                        SupplyVariant::kStairwellAbove,
+                                                        {{F::kSWJoinWall, true}},
+                                                        SupplyPage::kStair2,
+                                                        E::kKoefWW,
+                                                        "0,7"},
+                                           TypedBoxCase{"lift_wind",
+                                                        SupplyVariant::kLiftAbove,
+                                                        {{F::kLiftJoinWall, true}},
+                                                        SupplyPage::kLift3,
+                                                        E::kLiftWindSpeed,
+                                                        "6"},
+                                           TypedBoxCase{"airlock_inside_temperature",
+                                                        SupplyVariant::kAirlock,
+                                                        {},
+                                                        SupplyPage::kAirlock2,
+                                                        E::kTmbrInsideAirTemp,
+                                                        "18"}),
+                         [](const ::testing::TestParamInfo<TypedBoxCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The documented refill stays: a box disabled on the way and enabled again
 // shows the quantity it holds.
