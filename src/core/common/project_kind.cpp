@@ -111,23 +111,19 @@ std::variant<KindedProjectFile, Message> ReadKindedProjectFile(const std::string
   } catch (const IniFileError& error) {
     return Message{Severity::kError, error.what()};
   }
-  return Message{Severity::kError,
-                 "Файл " + Quoted(path) +
-                     " не является проектом программы: в нем нет ни заголовка проекта,\n"
-                     "ни разделов, по которым можно отличить проект расчета дымоудаления\n"
-                     "от проекта приточной противодымной вентиляции. Файл не загружен."};
+  return Message{Severity::kError, "Файл " + Quoted(path) +
+                                       " не является проектом программы.\n"
+                                       "В нем нет ни заголовка, ни разделов проекта расчета\n"
+                                       "дымоудаления или приточной противодымной вентиляции.\n"
+                                       "Файл не загружен."};
 }
 
 Message OtherKindLoadMessage(const std::string& path, ProjectKind file_kind,
                              ProjectKind window_kind) {
-  const std::string_view window = window_kind == ProjectKind::kSmokeExhaust
-                                      ? "в окне расчета дымоудаления"
-                                      : "в окне расчета приточной противодымной вентиляции";
-  return Message{Severity::kError, "Файл " + Quoted(path) + " содержит " +
-                                       std::string(ProjectKindText(file_kind)) + ";\n" +
-                                       std::string(window) + " загружается только " +
-                                       std::string(ProjectKindText(window_kind)) +
-                                       ".\nФайл не загружен, данные окна не изменены."};
+  return Message{Severity::kError,
+                 "Файл " + Quoted(path) + " содержит " + std::string(ProjectKindText(file_kind)) +
+                     ".\nЭто окно загружает только " + std::string(ProjectKindText(window_kind)) +
+                     ".\nФайл не загружен, данные окна не изменены."};
 }
 
 std::optional<Message> OtherKindSaveRefusal(const std::string& path, ProjectKind saving_kind) {
@@ -138,9 +134,10 @@ std::optional<Message> OtherKindSaveRefusal(const std::string& path, ProjectKind
     return std::nullopt;
   }
   if (!on_disk || *on_disk == saving_kind) return std::nullopt;
+  std::string saving(ProjectKindText(saving_kind));
+  saving.replace(0, std::string_view("п").size(), "П");
   return Message{Severity::kError, "Файл " + Quoted(path) + " содержит " +
-                                       std::string(ProjectKindText(*on_disk)) + ";\n" +
-                                       std::string(ProjectKindText(saving_kind)) +
+                                       std::string(ProjectKindText(*on_disk)) + ".\n" + saving +
                                        " не записывается поверх него.\n"
                                        "Выберите другое имя файла. Проект не сохранен."};
 }

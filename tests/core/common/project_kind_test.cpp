@@ -174,7 +174,10 @@ TEST(ProjectKindSave, NeverOverAProjectOfTheOtherKind) {
   SupplyWizard supply_wizard(',');
   refused = supply_wizard.SaveProjectFile(smoke.string(), "1.1.2026 0:00:00");
   ASSERT_TRUE(refused.has_value());
-  EXPECT_NE(refused->text.find("содержит проект расчета дымоудаления"), std::string::npos);
+  EXPECT_NE(refused->text.find("содержит проект расчета дымоудаления.\nПроект приточной "
+                               "противодымной вентиляции не записывается поверх него."),
+            std::string::npos)
+      << refused->text;
   EXPECT_EQ(ReadBytes(smoke), smoke_bytes);
 
   EXPECT_FALSE(smoke_wizard.SaveProjectFile(smoke.string(), "1.1.2026 0:00:00").has_value());
