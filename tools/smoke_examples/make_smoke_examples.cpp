@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     const SmokeWalkResult walk = WalkToCalculation(check);
-    const SmokeProject& p = check.Project();
+    const SmokeResults& p = check.Results();
     if (walk.message) {
       std::fprintf(stderr, "%s: stopped on page %d: %s\n", path.c_str(),
                    walk.stopped_page.value_or(0), walk.message->text.c_str());

@@ -13,9 +13,9 @@ namespace {
 constexpr double kLargeRoomVolume = 1000;   // m³: from here the openness uses the floor area
 constexpr double kEmptyLayerDensity = 0.5;  // kg/m³, when T_sm is 0
 
-CorridorValues ComputeCorridor(const SmokeProject& p) {
+CorridorValues ComputeCorridor(const SmokeProject& p, const SmokeResults& r) {
   CorridorValues c{};
-  c.volume = p.RoomV;
+  c.volume = r.RoomV;
   c.floor_area = p.FloorA;
   const double v_two_thirds = std::pow(c.volume, 2.0 / 3.0);
   c.enclosure_area = 6 * v_two_thirds;
@@ -36,9 +36,9 @@ CorridorValues ComputeCorridor(const SmokeProject& p) {
   const double divisor = c.large_room ? c.floor_area : v_two_thirds;
   c.openness = divisor == 0 ? s : s / divisor;
 
-  c.total_mass = p.TotalMass;
-  c.total_heat = p.SumMQ;
-  c.mean_heat = p.MeanQ;
+  c.total_mass = r.TotalMass;
+  c.total_heat = r.SumMQ;
+  c.mean_heat = r.MeanQ;
   c.air_need = 0.263 * c.mean_heat;
   c.air_temp = p.AirTemp;
 
@@ -64,7 +64,7 @@ CorridorValues ComputeCorridor(const SmokeProject& p) {
   // the room air temperature.
   c.corridor_length = p.CrdrL;
   c.corridor_area = p.CrdrA;
-  c.layer_height = p.SmokeLayerMax;
+  c.layer_height = r.SmokeLayerMax;
   const double l_c = c.corridor_length;
   c.smoke_temp = t_r;
   if (l_c != 0) {
@@ -73,7 +73,7 @@ CorridorValues ComputeCorridor(const SmokeProject& p) {
   }
 
   // The door on the escape route fixes the flow to be removed.
-  c.smoke_k = p.SmokeK;
+  c.smoke_k = r.SmokeK;
   c.door_area = p.DoorA;
   c.door_height = p.DoorH;
   c.smoke_flow = c.smoke_k * c.door_area * std::sqrt(c.door_height);
@@ -82,32 +82,35 @@ CorridorValues ComputeCorridor(const SmokeProject& p) {
   return c;
 }
 
-void StoreResults(SmokeProject& p, const CorridorValues& c) {
-  p.EnclArea = c.enclosure_area;
-  p.OpenArea = c.opening_area;
-  p.Openness = c.openness;
-  p.AirNeed = c.air_need;
-  p.FloorLoad = c.floor_load;
-  p.EnclLoad = c.enclosure_load;
-  p.CritLoad = c.critical_load;
-  p.TMax = c.max_temp;
-  p.TOut = c.outflow_temp;
-  p.TSmoke = c.smoke_temp;
-  p.GSmoke = c.smoke_flow;
-  p.RhoSmoke = c.smoke_density;
-  p.LSmoke = c.smoke_volume;
+void StoreResults(SmokeResults& r, const CorridorValues& c) {
+  r.EnclArea = c.enclosure_area;
+  r.OpenArea = c.opening_area;
+  r.Openness = c.openness;
+  r.AirNeed = c.air_need;
+  r.FloorLoad = c.floor_load;
+  r.EnclLoad = c.enclosure_load;
+  r.CritLoad = c.critical_load;
+  r.TMax = c.max_temp;
+  r.TOut = c.outflow_temp;
+  r.TSmoke = c.smoke_temp;
+  r.GSmoke = c.smoke_flow;
+  r.RhoSmoke = c.smoke_density;
+  r.LSmoke = c.smoke_volume;
 }
 
 }  // namespace
 
-void CalcCorridor(SmokeProject& project, RtfDocument& formula, char separator) {
-  const CorridorValues values = ComputeCorridor(project);
-  StoreResults(project, values);
-  StartFormulaDocument(formula, project, separator);
+void CalcCorridor(const SmokeProject& project, SmokeResults& results, RtfDocument& formula,
+                  char separator) {
+  const CorridorValues values = ComputeCorridor(project, results);
+  StoreResults(results, values);
+  StartFormulaDocument(formula, project, results, separator);
   FormulaWriter w(formula, separator);
   WriteCorridorFormulas(w, values);
 }
 
-void CalcCorridor(SmokeProject& project) { StoreResults(project, ComputeCorridor(project)); }
+void CalcCorridor(const SmokeProject& project, SmokeResults& results) {
+  StoreResults(results, ComputeCorridor(project, results));
+}
 
 }  // namespace loris

@@ -14,16 +14,19 @@
 #include "reports/rtf_document.h"
 #include "smoke_exhaust/smoke_physics.h"  // kWoodHeatOfCombustion
 #include "smoke_exhaust/smoke_project.h"
+#include "smoke_exhaust/smoke_results.h"
 
 namespace loris {
 
-// Reads the accepted inputs of pages 1 to 3, writes EnclArea, OpenArea,
-// Openness, AirNeed, FloorLoad, EnclLoad, CritLoad, TMax, TOut, TSmoke,
-// GSmoke, RhoSmoke and LSmoke, and starts the formula buffer anew: heading,
-// room geometry, every step.
-void CalcCorridor(SmokeProject& project, RtfDocument& formula, char separator);
+// Reads the accepted inputs of pages 1 to 3 and the values their acceptance
+// derived (`results`), writes EnclArea, OpenArea, Openness, AirNeed,
+// FloorLoad, EnclLoad, CritLoad, TMax, TOut, TSmoke, GSmoke, RhoSmoke and
+// LSmoke into `results`, and starts the formula buffer anew: heading, room
+// geometry, every step.
+void CalcCorridor(const SmokeProject& project, SmokeResults& results, RtfDocument& formula,
+                  char separator);
 
 // The same results without writing the report.
-void CalcCorridor(SmokeProject& project);
+void CalcCorridor(const SmokeProject& project, SmokeResults& results);
 
 }  // namespace loris

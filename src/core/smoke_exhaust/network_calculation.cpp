@@ -192,68 +192,70 @@ FanDuty FanDutyAtTheTop(const Ychastok_record& top, const NetworkAir& air) {
   return fan;
 }
 
-// Follows the smoke through the sections and stores every result on the
-// project and its records.
-NetworkValues ComputeNetwork(SmokeProject& p) {
+// Follows the smoke through the project's sections and stores every result
+// in `r`, the sections with their results included.
+NetworkValues ComputeNetwork(const SmokeProject& p, SmokeResults& r) {
   NetworkValues values{};
   values.air = AirBeforeTheFire(p);
-  values.smoke = {p.GSmoke, p.RhoSmoke, p.TSmoke};
-  p.RhoOut = values.air.rho_out;
-  p.RhoIn = values.air.rho_in;
-  p.TSupply = values.air.t_supply;
-  p.RhoSupply = values.air.rho_supply;
-  if (p.Sections.empty()) return values;
+  values.smoke = {r.GSmoke, r.RhoSmoke, r.TSmoke};
+  r.RhoOut = values.air.rho_out;
+  r.RhoIn = values.air.rho_in;
+  r.TSupply = values.air.t_supply;
+  r.RhoSupply = values.air.rho_supply;
+  // assign() keeps the capacity of a results value used again.
+  r.Sections.assign(p.Sections.begin(), p.Sections.end());
+  if (r.Sections.empty()) return values;
 
-  const int count = static_cast<int>(p.Sections.size());
+  const int count = static_cast<int>(r.Sections.size());
   const double first_level = p.CalcVariant == SmokeVariant::kCorridor ? p.Floor1Lvl : 0;
   Upstream up;
   for (int i = 0; i < count; ++i) {
-    CalcSection(p.Sections[static_cast<std::size_t>(i)], i, count, first_level, values.air,
+    CalcSection(r.Sections[static_cast<std::size_t>(i)], i, count, first_level, values.air,
                 values.smoke, up);
   }
 
-  const Ychastok_record& top = p.Sections.back();
+  const Ychastok_record& top = r.Sections.back();
   values.fan = FanDutyAtTheTop(top, values.air);
-  p.EjectLevel = values.fan.eject_level;
-  p.RhoTop = top.RhoShaft;
-  p.GTop = top.GShaft;
-  p.PEject = values.fan.p_eject;
-  p.FanPressure = values.fan.fan_pressure;
-  p.FanFlow = values.fan.fan_flow;
-  p.GCompensation = values.fan.g_compensation;
-  p.LCompensation = values.fan.l_compensation;
+  r.EjectLevel = values.fan.eject_level;
+  r.RhoTop = top.RhoShaft;
+  r.GTop = top.GShaft;
+  r.PEject = values.fan.p_eject;
+  r.FanPressure = values.fan.fan_pressure;
+  r.FanFlow = values.fan.fan_flow;
+  r.GCompensation = values.fan.g_compensation;
+  r.LCompensation = values.fan.l_compensation;
   return values;
 }
 
 // The duty to select a fan by, when there is one.
-NetworkOutcome HandOver(const SmokeProject& p, SmokeFanDuty& duty) {
-  if (p.Sections.empty()) return NetworkOutcome::kNoSections;
+NetworkOutcome HandOver(const SmokeResults& r, SmokeFanDuty& duty) {
+  if (r.Sections.empty()) return NetworkOutcome::kNoSections;
   // A duty that is no number (impossible inputs such as a negative room
   // size) cannot select a fan.
-  const double fan_temp = p.Sections.back().TShaft;
-  if (!std::isfinite(fan_temp) || !std::isfinite(p.FanFlow) || !std::isfinite(p.FanPressure)) {
+  const double fan_temp = r.Sections.back().TShaft;
+  if (!std::isfinite(fan_temp) || !std::isfinite(r.FanFlow) || !std::isfinite(r.FanPressure)) {
     return NetworkOutcome::kNotFinite;
   }
   duty.Hot600 = NeedsHot600(fan_temp);
   duty.FanTemp = fan_temp;
-  duty.FanFlow = p.FanFlow;
-  duty.FanPressure = p.FanPressure;
+  duty.FanFlow = r.FanFlow;
+  duty.FanPressure = r.FanPressure;
   return NetworkOutcome::kHandedOver;
 }
 
 }  // namespace
 
-NetworkOutcome CalcNetwork(SmokeProject& project, RtfDocument& formula, char separator,
-                           SmokeFanDuty& duty) {
-  const NetworkValues values = ComputeNetwork(project);
+NetworkOutcome CalcNetwork(const SmokeProject& project, SmokeResults& results, RtfDocument& formula,
+                           char separator, SmokeFanDuty& duty) {
+  const NetworkValues values = ComputeNetwork(project, results);
   FormulaWriter w(formula, separator);
-  WriteNetworkFormulas(w, values, project.Sections);
-  return HandOver(project, duty);
+  WriteNetworkFormulas(w, values, results.Sections);
+  return HandOver(results, duty);
 }
 
-NetworkOutcome CalcNetwork(SmokeProject& project, SmokeFanDuty& duty) {
-  ComputeNetwork(project);
-  return HandOver(project, duty);
+NetworkOutcome CalcNetwork(const SmokeProject& project, SmokeResults& results, SmokeFanDuty& duty) {
+  ComputeNetwork(project, results);
+  return HandOver(results, duty);
 }
 
 }  // namespace loris

@@ -17,6 +17,7 @@
 #include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/network_sections.h"
 #include "smoke_exhaust/smoke_project.h"
+#include "smoke_exhaust/smoke_results.h"
 
 namespace loris {
 
@@ -43,16 +44,17 @@ enum class NetworkOutcome {
                 // finite number; the duty is left as it was
 };
 
-// Follows the smoke through project.Sections and fills the result fields of
-// every record, the project's network results (RhoOut, RhoIn, TSupply,
-// RhoSupply, RhoTop, GTop, EjectLevel, PEject, FanFlow, FanPressure,
-// GCompensation, LCompensation), appends the steps to the formula buffer and
-// closes it. On success the duty's Hot600, FanTemp, FanFlow and FanPressure
-// are filled in.
-NetworkOutcome CalcNetwork(SmokeProject& project, RtfDocument& formula, char separator,
-                           SmokeFanDuty& duty);
+// Follows the smoke (GSmoke, RhoSmoke, TSmoke of `results`) through
+// project.Sections: results.Sections gets the sections with the result
+// fields of every record filled in, and `results` the network results
+// (RhoOut, RhoIn, TSupply, RhoSupply, RhoTop, GTop, EjectLevel, PEject,
+// FanFlow, FanPressure, GCompensation, LCompensation); the steps go into the
+// formula buffer, which is closed. On success the duty's Hot600, FanTemp,
+// FanFlow and FanPressure are filled in.
+NetworkOutcome CalcNetwork(const SmokeProject& project, SmokeResults& results, RtfDocument& formula,
+                           char separator, SmokeFanDuty& duty);
 
 // The same results without writing the report.
-NetworkOutcome CalcNetwork(SmokeProject& project, SmokeFanDuty& duty);
+NetworkOutcome CalcNetwork(const SmokeProject& project, SmokeResults& results, SmokeFanDuty& duty);
 
 }  // namespace loris

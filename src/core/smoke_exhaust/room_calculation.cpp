@@ -34,14 +34,16 @@ double FlameHeight(double convective_power) {
 
 // The column and the layer once G_k is known, with the layer's perimeter
 // and area.
-SmokeLayerValues ComputeSmokeLayer(const SmokeProject& p, double convective_power, double g_k) {
+SmokeLayerValues ComputeSmokeLayer(const SmokeProject& p, const SmokeResults& r,
+                                   double smoke_perimeter, double smoke_area,
+                                   double convective_power, double g_k) {
   SmokeLayerValues v{};
   const double t_r = p.AirTemp;
   v.air_temp = t_r;
   v.plume_temp =
       TempBisection([&](double t) { return ColumnHeatBalance(t, t_r, convective_power, g_k); }).T;
   v.plume_cp = SmokeHeatCapacity(v.plume_temp);
-  const double exchange_area = p.SmokeLayerMax * p.SmokePerimeter + p.SmokeArea;
+  const double exchange_area = r.SmokeLayerMax * smoke_perimeter + smoke_area;
   v.smoke_temp =
       TempBisection([&](double t) {
         return LayerHeatBalance(t, t_r, convective_power, g_k, v.plume_cp, exchange_area);
@@ -53,15 +55,15 @@ SmokeLayerValues ComputeSmokeLayer(const SmokeProject& p, double convective_powe
   return v;
 }
 
-void StoreSmokeLayer(SmokeProject& p, double g_k, const SmokeLayerValues& v) {
-  p.GSmoke = g_k;
-  p.TPlume = v.plume_temp;
-  p.CpPlume = v.plume_cp;
-  p.TSmoke = v.smoke_temp;
-  p.CpSmoke = v.smoke_cp;
-  p.HeatTransfer = v.heat_transfer;
-  p.RhoSmoke = v.smoke_density;
-  p.LSmoke = v.smoke_volume;
+void StoreSmokeLayer(SmokeResults& r, double g_k, const SmokeLayerValues& v) {
+  r.GSmoke = g_k;
+  r.TPlume = v.plume_temp;
+  r.CpPlume = v.plume_cp;
+  r.TSmoke = v.smoke_temp;
+  r.CpSmoke = v.smoke_cp;
+  r.HeatTransfer = v.heat_transfer;
+  r.RhoSmoke = v.smoke_density;
+  r.LSmoke = v.smoke_volume;
 }
 
 }  // namespace
@@ -129,24 +131,25 @@ double HallSmokePerimeter(const SmokeProject& project) {
   return 2 * (project.FloorA / b + b);
 }
 
-void StartFormulaDocument(RtfDocument& formula, const SmokeProject& project, char separator) {
+void StartFormulaDocument(RtfDocument& formula, const SmokeProject& project,
+                          const SmokeResults& results, char separator) {
   RTFBegin(formula);
   RTFAddSection(formula, kCalculatedValuesHeading, RtfSectionText::kHex);
-  AddRoomGeometryBlock(formula, project, separator);
+  AddRoomGeometryBlock(formula, project, results.RoomV, separator);
 }
 
 namespace {
 
-// Room and Gallery. The layer's perimeter and area are results here and go
-// into the project before the layer is calculated with them.
-HallValues ComputeHall(SmokeProject& p) {
+// Room and Gallery. The layer's perimeter and area are results here, and the
+// layer is calculated with them.
+HallValues ComputeHall(const SmokeProject& p, const SmokeResults& r) {
   HallValues v{};
-  v.total_mass = p.TotalMass;
-  v.total_heat = p.SumMQ;
-  v.mean_heat = p.MeanQ;
-  v.mean_psi = p.MeanPsi;
-  p.SmokePerimeter = v.smoke_perimeter = HallSmokePerimeter(p);
-  p.SmokeArea = v.smoke_area = p.FloorA;
+  v.total_mass = r.TotalMass;
+  v.total_heat = r.SumMQ;
+  v.mean_heat = r.MeanQ;
+  v.mean_psi = r.MeanPsi;
+  v.smoke_perimeter = HallSmokePerimeter(p);
+  v.smoke_area = p.FloorA;
 
   // Fire area: fixed by the sprinkler spacing, else the circle the flame
   // spreads to within the development time, or the floor once it reaches the
@@ -155,10 +158,10 @@ HallValues ComputeHall(SmokeProject& p) {
     v.fire_area_rule = FireAreaRule::kSprinklers;
     v.fire_area = p.AUPT == kAuptSprinklers3x3 ? kSprinkler3x3FireArea : kSprinkler4x4FireArea;
   } else {
-    v.flame_speed = p.MaxFlameSpeed;
-    v.development_time = p.FireDevTime * kSecondsPerMinute;
+    v.flame_speed = r.MaxFlameSpeed;
+    v.development_time = r.FireDevTime * kSecondsPerMinute;
     // The radius U_лmax·60·τ doubled.
-    v.fire_diameter = p.MaxFlameSpeed * p.FireDevTime * 120;
+    v.fire_diameter = r.MaxFlameSpeed * r.FireDevTime * 120;
     const double governing_width =
         p.RoomSizeVariant == kRoomSizeFloorArea ? p.RoomW : std::min(p.RoomL, p.RoomW);
     if (v.fire_diameter >= governing_width) {
@@ -169,7 +172,7 @@ HallValues ComputeHall(SmokeProject& p) {
       v.fire_area = std::numbers::pi * (v.fire_diameter / 2) * (v.fire_diameter / 2);
     }
   }
-  v.fire_power = p.BurnK * p.MeanQ * 1000 * p.MeanPsi * v.fire_area;
+  v.fire_power = p.BurnK * r.MeanQ * 1000 * r.MeanPsi * v.fire_area;
 
   const double convective_power = p.HeatK * v.fire_power;
   v.flame_height = FlameHeight(convective_power);
@@ -180,57 +183,66 @@ HallValues ComputeHall(SmokeProject& p) {
   } else {
     v.plume =
         v.flame_height >= p.NoSmkH ? PlumeFormula::kFlameAboveZone : PlumeFormula::kFlameBelowZone;
-    v.plume_flow = PlumeMassFlow(v.plume, convective_power, p.RoomH - p.SmokeLayerMax);
+    v.plume_flow = PlumeMassFlow(v.plume, convective_power, p.RoomH - r.SmokeLayerMax);
   }
-  v.layer = ComputeSmokeLayer(p, convective_power, v.plume_flow);
+  v.layer =
+      ComputeSmokeLayer(p, r, v.smoke_perimeter, v.smoke_area, convective_power, v.plume_flow);
   return v;
 }
 
-void StoreHall(SmokeProject& p, const HallValues& v) {
-  p.FireDiam = v.fire_diameter;
-  p.FireArea = v.fire_area;
-  p.FirePower = v.fire_power;
-  p.FlameH = v.flame_height;
-  StoreSmokeLayer(p, v.plume_flow, v.layer);
+void StoreHall(SmokeResults& r, const HallValues& v) {
+  r.SmokePerimeter = v.smoke_perimeter;
+  r.SmokeArea = v.smoke_area;
+  r.FireDiam = v.fire_diameter;
+  r.FireArea = v.fire_area;
+  r.FirePower = v.fire_power;
+  r.FlameH = v.flame_height;
+  StoreSmokeLayer(r, v.plume_flow, v.layer);
 }
 
 // Parking: the fire power, the layer's perimeter and area are entered.
-ParkingValues ComputeParking(const SmokeProject& p) {
+ParkingValues ComputeParking(const SmokeProject& p, const SmokeResults& r) {
   ParkingValues v{};
   const double convective_power = p.HeatK * p.FirePower;
   v.flame_height = FlameHeight(convective_power);
   v.plume =
       v.flame_height >= p.NoSmkH ? PlumeFormula::kFlameAboveZone : PlumeFormula::kFlameBelowZone;
-  v.plume_flow = PlumeMassFlow(v.plume, convective_power, p.RoomH - p.SmokeLayerMax);
-  v.layer = ComputeSmokeLayer(p, convective_power, v.plume_flow);
+  v.plume_flow = PlumeMassFlow(v.plume, convective_power, p.RoomH - r.SmokeLayerMax);
+  v.layer = ComputeSmokeLayer(p, r, p.SmokePerimeter, p.SmokeArea, convective_power, v.plume_flow);
   return v;
 }
 
-void StoreParking(SmokeProject& p, const ParkingValues& v) {
-  p.FlameH = v.flame_height;
-  StoreSmokeLayer(p, v.plume_flow, v.layer);
+void StoreParking(SmokeResults& r, const ParkingValues& v) {
+  r.FlameH = v.flame_height;
+  StoreSmokeLayer(r, v.plume_flow, v.layer);
 }
 
 }  // namespace
 
-void CalcHall(SmokeProject& project, RtfDocument& formula, char separator) {
-  StartFormulaDocument(formula, project, separator);
-  const HallValues values = ComputeHall(project);
-  StoreHall(project, values);
+void CalcHall(const SmokeProject& project, SmokeResults& results, RtfDocument& formula,
+              char separator) {
+  StartFormulaDocument(formula, project, results, separator);
+  const HallValues values = ComputeHall(project, results);
+  StoreHall(results, values);
   FormulaWriter w(formula, separator);
   WriteHallFormulas(w, values);
 }
 
-void CalcHall(SmokeProject& project) { StoreHall(project, ComputeHall(project)); }
+void CalcHall(const SmokeProject& project, SmokeResults& results) {
+  StoreHall(results, ComputeHall(project, results));
+}
 
-void CalcParking(SmokeProject& project, RtfDocument& formula, char separator) {
-  StartFormulaDocument(formula, project, separator);
-  const ParkingValues values = ComputeParking(project);
-  StoreParking(project, values);
+void CalcParking(const SmokeProject& project, SmokeResults& results, RtfDocument& formula,
+                 char separator) {
+  StartFormulaDocument(formula, project, results, separator);
+  const ParkingValues values = ComputeParking(project, results);
+  StoreParking(results, values);
   FormulaWriter w(formula, separator);
   WriteParkingFormulas(w, values);
 }
 
-void CalcParking(SmokeProject& project) { StoreParking(project, ComputeParking(project)); }
+void CalcParking(const SmokeProject& project, SmokeResults& results) {
+  StoreParking(results, ComputeParking(project, results));
+}
 
 }  // namespace loris

@@ -15,6 +15,7 @@
 
 #include "reports/rtf_document.h"
 #include "smoke_exhaust/smoke_project.h"
+#include "smoke_exhaust/smoke_results.h"
 
 namespace loris {
 
@@ -68,23 +69,27 @@ double LayerHeatBalance(double t, double air_temp, double convective_power, doub
 // F_f, 14·√(|F_f|/12), as for car parks.
 double HallSmokePerimeter(const SmokeProject& project);
 
-// Room and Gallery. Reads the accepted inputs of pages 1 to 3, writes the
-// results (FirePower, SmokePerimeter, SmokeArea, FireDiam, FireArea, FlameH,
-// GSmoke, TPlume, CpPlume, TSmoke, CpSmoke, HeatTransfer, RhoSmoke, LSmoke)
+// Room and Gallery. Reads the accepted inputs of pages 1 to 3 and the values
+// their acceptance derived (`results`), writes the results (FirePower,
+// SmokePerimeter, SmokeArea, FireDiam, FireArea, FlameH, GSmoke, TPlume,
+// CpPlume, TSmoke, CpSmoke, HeatTransfer, RhoSmoke, LSmoke) into `results`
 // and starts the formula buffer anew: heading, room geometry, every step.
-void CalcHall(SmokeProject& project, RtfDocument& formula, char separator);
+void CalcHall(const SmokeProject& project, SmokeResults& results, RtfDocument& formula,
+              char separator);
 
 // Parking: the same with the entered heat release power, perimeter and area;
 // writes FlameH, GSmoke, TPlume, CpPlume, TSmoke, CpSmoke, HeatTransfer,
 // RhoSmoke and LSmoke.
-void CalcParking(SmokeProject& project, RtfDocument& formula, char separator);
+void CalcParking(const SmokeProject& project, SmokeResults& results, RtfDocument& formula,
+                 char separator);
 
 // The same results without writing the report.
-void CalcHall(SmokeProject& project);
-void CalcParking(SmokeProject& project);
+void CalcHall(const SmokeProject& project, SmokeResults& results);
+void CalcParking(const SmokeProject& project, SmokeResults& results);
 
 // The beginning of every calculated-values part: the document header, the
 // indented bold heading "РАСЧЕТНЫЕ ВЕЛИЧИНЫ" and the room geometry block.
-void StartFormulaDocument(RtfDocument& formula, const SmokeProject& project, char separator);
+void StartFormulaDocument(RtfDocument& formula, const SmokeProject& project,
+                          const SmokeResults& results, char separator);
 
 }  // namespace loris

@@ -8,29 +8,32 @@
 
 namespace loris {
 
-SmokeCalculationOutcome CalculateSmokeExhaust(SmokeProject& project, SmokeReport& report,
+SmokeCalculationOutcome CalculateSmokeExhaust(const SmokeProject& project,
+                                              const SmokeResults& accepted, SmokeReport& report,
                                               char separator) {
+  SmokeCalculationOutcome outcome;
+  SmokeResults& results = outcome.results;
+  results = accepted;
   RtfDocument& formula = report.FormulaBuffer();
   switch (project.CalcVariant) {
     case SmokeVariant::kCorridor:
-      CalcCorridor(project, formula, separator);
+      CalcCorridor(project, results, formula, separator);
       break;
     case SmokeVariant::kParking:
-      CalcParking(project, formula, separator);
+      CalcParking(project, results, formula, separator);
       break;
     case SmokeVariant::kRoom:
     case SmokeVariant::kGallery:
-      CalcHall(project, formula, separator);
+      CalcHall(project, results, formula, separator);
       break;
   }
   // Room and corridor smoke alike leaves through roof fans.
   SmokeFanDuty duty;
   duty.RoofFan = true;
-  SmokeCalculationOutcome outcome;
-  switch (CalcNetwork(project, formula, separator, duty)) {
+  switch (CalcNetwork(project, results, formula, separator, duty)) {
     case NetworkOutcome::kHandedOver:
       outcome.succeeded = true;
-      outcome.duty = duty;
+      results.Duty = duty;
       break;
     case NetworkOutcome::kNoSections:
       outcome.message = Message{Severity::kWarning, std::string(kNoSectionsMessage)};

@@ -21,7 +21,8 @@ inline constexpr std::string_view kFanDutyNotFiniteMessage =
 // Corridor: CalcCorridor; Room and Gallery: CalcHall; Parking: CalcParking;
 // then CalcNetwork. Succeeds (the fan can be selected) with the fan duty
 // when the network gave one.
-SmokeCalculationOutcome CalculateSmokeExhaust(SmokeProject& project, SmokeReport& report,
+SmokeCalculationOutcome CalculateSmokeExhaust(const SmokeProject& project,
+                                              const SmokeResults& accepted, SmokeReport& report,
                                               char separator);
 
 }  // namespace loris

@@ -22,74 +22,75 @@ void WriteInputs(JsonWriter& json, const SmokeProject& p) {
 }
 
 // What the calculation of "Расчет" computed for the project's variant.
-void WriteCalculationResults(JsonWriter& json, const SmokeProject& p) {
+void WriteCalculationResults(JsonWriter& json, const SmokeProject& p, const SmokeResults& r) {
   switch (p.CalcVariant) {
     case SmokeVariant::kCorridor:
-      Member(json, "EnclArea", p.EnclArea);
-      Member(json, "OpenArea", p.OpenArea);
-      Member(json, "Openness", p.Openness);
-      Member(json, "AirNeed", p.AirNeed);
-      Member(json, "FloorLoad", p.FloorLoad);
-      Member(json, "EnclLoad", p.EnclLoad);
-      Member(json, "CritLoad", p.CritLoad);
-      Member(json, "TMax", p.TMax);
-      Member(json, "TOut", p.TOut);
+      Member(json, "EnclArea", r.EnclArea);
+      Member(json, "OpenArea", r.OpenArea);
+      Member(json, "Openness", r.Openness);
+      Member(json, "AirNeed", r.AirNeed);
+      Member(json, "FloorLoad", r.FloorLoad);
+      Member(json, "EnclLoad", r.EnclLoad);
+      Member(json, "CritLoad", r.CritLoad);
+      Member(json, "TMax", r.TMax);
+      Member(json, "TOut", r.TOut);
       break;
     case SmokeVariant::kRoom:
     case SmokeVariant::kGallery:
-      Member(json, "SmokePerimeter", p.SmokePerimeter);
-      Member(json, "SmokeArea", p.SmokeArea);
+      Member(json, "SmokePerimeter", r.SmokePerimeter);
+      Member(json, "SmokeArea", r.SmokeArea);
       // Sprinklers fix the fire area: no fire diameter then.
-      if (p.AUPT == kAuptNone) Member(json, "FireDiam", p.FireDiam);
-      Member(json, "FireArea", p.FireArea);
-      Member(json, "FirePower", p.FirePower);
+      if (p.AUPT == kAuptNone) Member(json, "FireDiam", r.FireDiam);
+      Member(json, "FireArea", r.FireArea);
+      Member(json, "FirePower", r.FirePower);
       [[fallthrough]];
     case SmokeVariant::kParking:
-      Member(json, "FlameH", p.FlameH);
-      Member(json, "TPlume", p.TPlume);
-      Member(json, "CpPlume", p.CpPlume);
-      Member(json, "CpSmoke", p.CpSmoke);
-      Member(json, "HeatTransfer", p.HeatTransfer);
+      Member(json, "FlameH", r.FlameH);
+      Member(json, "TPlume", r.TPlume);
+      Member(json, "CpPlume", r.CpPlume);
+      Member(json, "CpSmoke", r.CpSmoke);
+      Member(json, "HeatTransfer", r.HeatTransfer);
       break;
   }
-  Member(json, "GSmoke", p.GSmoke);
-  Member(json, "TSmoke", p.TSmoke);
-  Member(json, "RhoSmoke", p.RhoSmoke);
-  Member(json, "LSmoke", p.LSmoke);
-  if (p.Sections.empty()) return;  // no network, nothing at its top
-  Member(json, "RhoOut", p.RhoOut);
-  Member(json, "RhoIn", p.RhoIn);
-  Member(json, "TSupply", p.TSupply);
-  Member(json, "RhoSupply", p.RhoSupply);
-  Member(json, "RhoTop", p.RhoTop);
-  Member(json, "GTop", p.GTop);
-  Member(json, "EjectLevel", p.EjectLevel);
-  Member(json, "PEject", p.PEject);
-  Member(json, "FanFlow", p.FanFlow);
-  Member(json, "FanPressure", p.FanPressure);
-  Member(json, "GCompensation", p.GCompensation);
-  Member(json, "LCompensation", p.LCompensation);
+  Member(json, "GSmoke", r.GSmoke);
+  Member(json, "TSmoke", r.TSmoke);
+  Member(json, "RhoSmoke", r.RhoSmoke);
+  Member(json, "LSmoke", r.LSmoke);
+  if (r.Sections.empty()) return;  // no network, nothing at its top
+  Member(json, "RhoOut", r.RhoOut);
+  Member(json, "RhoIn", r.RhoIn);
+  Member(json, "TSupply", r.TSupply);
+  Member(json, "RhoSupply", r.RhoSupply);
+  Member(json, "RhoTop", r.RhoTop);
+  Member(json, "GTop", r.GTop);
+  Member(json, "EjectLevel", r.EjectLevel);
+  Member(json, "PEject", r.PEject);
+  Member(json, "FanFlow", r.FanFlow);
+  Member(json, "FanPressure", r.FanPressure);
+  Member(json, "GCompensation", r.GCompensation);
+  Member(json, "LCompensation", r.LCompensation);
 }
 
-void WriteResults(JsonWriter& json, const SmokeProject& p, const SmokeComputedValues& computed) {
+void WriteResults(JsonWriter& json, const SmokeProject& p, const SmokeResults& r) {
+  const SmokeComputedValues& computed = r.computed;
   json.Key("results");
   json.BeginObject();
-  if (computed.RoomV) Member(json, "RoomV", p.RoomV);
-  if (computed.SmokeLayerMax) Member(json, "SmokeLayerMax", p.SmokeLayerMax);
-  if (computed.MinSmokeLayer) Member(json, "MinSmokeLayer", p.MinSmokeLayer);
-  if (computed.SmokeK) Member(json, "SmokeK", p.SmokeK);
-  if (computed.FireDevTime) Member(json, "FireDevTime", p.FireDevTime);
+  if (computed.RoomV) Member(json, "RoomV", r.RoomV);
+  if (computed.SmokeLayerMax) Member(json, "SmokeLayerMax", r.SmokeLayerMax);
+  if (computed.MinSmokeLayer) Member(json, "MinSmokeLayer", r.MinSmokeLayer);
+  if (computed.SmokeK) Member(json, "SmokeK", r.SmokeK);
+  if (computed.FireDevTime) Member(json, "FireDevTime", r.FireDevTime);
   if (computed.FireLoadTotals) {
-    Member(json, "TotalMass", p.TotalMass);
-    Member(json, "SumMQ", p.SumMQ);
+    Member(json, "TotalMass", r.TotalMass);
+    Member(json, "SumMQ", r.SumMQ);
     // The means exist only for a total mass above 0.
-    if (p.TotalMass > 0) {
-      Member(json, "MeanQ", p.MeanQ);
-      Member(json, "MeanPsi", p.MeanPsi);
+    if (r.TotalMass > 0) {
+      Member(json, "MeanQ", r.MeanQ);
+      Member(json, "MeanPsi", r.MeanPsi);
     }
-    Member(json, "MaxFlameSpeed", p.MaxFlameSpeed);
+    Member(json, "MaxFlameSpeed", r.MaxFlameSpeed);
   }
-  if (computed.Calculation) WriteCalculationResults(json, p);
+  if (computed.Calculation) WriteCalculationResults(json, p, r);
   json.EndObject();
 }
 
@@ -192,8 +193,11 @@ std::string SmokeReportJson(const SmokeWizard& wizard, const std::optional<Messa
   BeginReportJson(json, "smoke_exhaust", static_cast<int>(p.CalcVariant),
                   message ? std::optional<std::string>(message->text) : std::nullopt, stopped_page);
   WriteInputs(json, p);
-  WriteResults(json, p, wizard.ComputedValues());
-  WriteSections(json, p.Sections, wizard.ComputedValues().Calculation);
+  const SmokeResults& results = wizard.Results();
+  WriteResults(json, p, results);
+  // Once calculated, the sections as the network calculation left them.
+  const bool calculated = results.computed.Calculation;
+  WriteSections(json, calculated ? results.Sections : p.Sections, calculated);
   WriteFan(json, wizard);
   json.EndObject();
   return json.Text();

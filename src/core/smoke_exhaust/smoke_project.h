@@ -1,7 +1,8 @@
 #pragma once
 // One smoke exhaust project: the burning room, its fire load, the adjacent
 // corridor or the fire place, the outside conditions and the exhaust network,
-// together with what the user typed into the wizard's edits.
+// together with what the user typed into the wizard's edits. What is computed
+// from it is a SmokeResults value of its own (smoke_results.h).
 //
 // The fields hold the values the calculations read, in the units written
 // beside them. The edit texts hold what the user typed, exactly as typed; they
@@ -117,77 +118,23 @@ struct SmokeProject {
   double AirTemp = 293;                                   // K, room air temperature t_r (20 °C)
   FireLoadSlots FireLoads = DefaultFireLoadSlots();       // material index and mass, kg
   FireLoadCatalogue FireLoadMaterials;                    // the user materials of this project
-  double FirePower = 5000;                                // kW, heat release power Q_f (Parking)
-  double CrdrL = 30;                                      // m, corridor length l_c
-  double CrdrA = 90;                                      // m², corridor area A_c
-  double DoorA = 2;                                       // m², exit door area A_d
-  double DoorH = 2;                                       // m, exit door height H_d
-  double CrdrH = 5;                                       // m, corridor ceiling height h_к
-  double Floor1Lvl = 0;                                   // m, level of the first served storey h_1
-  double BurnK = 0.85;                                    // –, completeness of combustion η
-  double HeatK = 0.75;                                    // –, radiation heat loss coefficient r
-  double ISmkW = 2;                                       // m, initial width of the smoke plume W
-  double GlrSmkH = 9;                                     // m, gallery ceiling to smoke layer Z_b
-  double GTopH = 3;                                       // m, height to the gallery ceiling H_g
+  double FirePower = 5000;     // kW, heat release power Q_f (Parking; Room and Gallery compute it)
+  double CrdrL = 30;           // m, corridor length l_c
+  double CrdrA = 90;           // m², corridor area A_c
+  double DoorA = 2;            // m², exit door area A_d
+  double DoorH = 2;            // m, exit door height H_d
+  double CrdrH = 5;            // m, corridor ceiling height h_к
+  double Floor1Lvl = 0;        // m, level of the first served storey h_1
+  double BurnK = 0.85;         // –, completeness of combustion η
+  double HeatK = 0.75;         // –, radiation heat loss coefficient r
+  double ISmkW = 2;            // m, initial width of the smoke plume W
+  double GlrSmkH = 9;          // m, gallery ceiling to smoke layer Z_b
+  double GTopH = 3;            // m, height to the gallery ceiling H_g
   double SmokePerimeter = 18;  // m, max. perimeter of the smoke layer l_sm (Parking)
   double SmokeArea = 20;       // m², equivalent area of the smoke layer A_sm (Parking)
   double OutAirTemp = 299;     // K, outside air temperature t_Н (26 °C)
   double WindSpeed = 4.9;      // m/s, wind speed V_В
   SectionList Sections;        // the exhaust network, storey on fire first
-
-  // ---- derived when the wizard pages are accepted
-  double RoomV = 0;          // m³, room volume V
-  double SmokeLayerMax = 0;  // m, H_sm: h - H_НЗ (rooms), h_к - H_НЗ (Corridor)
-  double MinSmokeLayer = 0;  // m, 0.2·h rounded up to 0.01 m (rooms)
-  double SmokeK = 0;         // –, k_sm: 1.0 residential, 1.2 public (Corridor)
-  double FireDevTime = 0;    // min, 10 in town, 20 out of town (Room, Gallery); else 0
-  double TotalMass = 0;      // kg, M
-  double SumMQ = 0;          // MJ, Σ m·Q_н
-  double MeanQ = 0;          // MJ/kg, Q_н
-  double MeanPsi = 0;        // kg/(m²·s), ψ
-  double MaxFlameSpeed = 0;  // m/s, v
-
-  // ---- results of the last calculation ("Расчет"): the room or corridor
-  // calculation, then the network. Overwritten by each calculation, never
-  // saved. Room and Gallery also write FirePower, SmokePerimeter and
-  // SmokeArea above (inputs of Parking, results of the hall calculation).
-  // Room, Gallery, Parking (room_calculation.h):
-  double FireDiam = 0;      // m, d_o, fire diameter (Room, Gallery without sprinklers)
-  double FireArea = 0;      // m², F_o, fire area (Room, Gallery)
-  double FlameH = 0;        // m, Z (z_l for Parking), flame height
-  double TPlume = 0;        // K, T_k, temperature in the convective column
-  double CpPlume = 0;       // kJ/(kg·K), C_pk, specific heat of the column at T_k
-  double CpSmoke = 0;       // kJ/(kg·K), C_psm, specific heat of the layer at T_sm
-  double HeatTransfer = 0;  // kW/(m²·K), α, layer to enclosure at T_sm
-  // Corridor (corridor_calculation.h):
-  double EnclArea = 0;   // m², F_w, area of the enclosing structures
-  double OpenArea = 0;   // m², A_0, total area of the openings
-  double Openness = 0;   // m^(1/2), П, openness of the burning room
-  double AirNeed = 0;    // m³/kg, V_0, specific quantity of air needed
-  double FloorLoad = 0;  // kg/m², g_0, fire load per floor area (wood equivalent)
-  double EnclLoad = 0;   // kg/m², g_k, fire load per area of the enclosure
-  double CritLoad = 0;   // kg/m², g_kкр, critical fire load
-  double TMax = 0;       // K, T_0max, maximum mean volume temperature of the room
-  double TOut = 0;       // K, T_0, gases leaving the burning room
-  // Every variant: the smoke to be removed from the storey on fire.
-  double GSmoke = 0;    // kg/s, G_ПГ (G_k), mass flow of the smoke
-  double TSmoke = 0;    // K, T_sm, mean temperature of the smoke layer
-  double RhoSmoke = 0;  // kg/m³, ρ_ПГ, mean density of the smoke
-  double LSmoke = 0;    // m³/h, L_ПГ, volume flow of the smoke
-  // Network and fan duty (network_calculation.h); the per-section results
-  // are in the records of Sections.
-  double RhoOut = 0;         // kg/m³, ρ_Н, outside air
-  double RhoIn = 0;          // kg/m³, ρ_В, inside air before the fire
-  double TSupply = 0;        // K, T_П, supply air
-  double RhoSupply = 0;      // kg/m³, ρ_П, supply air
-  double RhoTop = 0;         // kg/m³, ρ_N, gas at the ejection level
-  double GTop = 0;           // kg/s, G_Ш, mass flow at the top of the network
-  double EjectLevel = 0;     // m, h_выбр, ejection level
-  double PEject = 0;         // Pa, P_выбр, pressure of the ejection part
-  double FanFlow = 0;        // m³/h, L_вент, fan volume flow
-  double FanPressure = 0;    // Pa, P_вент, fan pressure
-  double GCompensation = 0;  // kg/s, G_a, compensating air supply
-  double LCompensation = 0;  // m³/h, L_a, compensating air supply
 
   // ---- the wizard's edits and choices
   SmokeEditTexts Edits;

@@ -35,12 +35,13 @@ void AddSmokeReportPreamble(RtfDocument& text) {
   RTFAddSection(text, "ИСХОДНЫЕ ДАННЫЕ", RtfSectionText::kHex);
 }
 
-void AddRoomGeometryBlock(RtfDocument& formula, const SmokeProject& project, char separator) {
+void AddRoomGeometryBlock(RtfDocument& formula, const SmokeProject& project, double room_volume,
+                          char separator) {
   const std::string a = Cut2(project.RoomL, separator);
   const std::string b = Cut2(project.RoomW, separator);
   const std::string h = Cut2(project.RoomH, separator);
   const std::string f = Cut2(project.FloorA, separator);
-  const std::string v = Cut2(project.RoomV, separator);
+  const std::string v = Cut2(room_volume, separator);
   if (project.RoomSizeVariant == kRoomSizeFloorArea) {
     RTFAddRaw(formula, "\\par\\par\\b ");
     RTFAddHexText(formula, "Объем помещения");

@@ -62,7 +62,8 @@ void AddSmokeReportPreamble(RtfDocument& text);
 // Room geometry block, appended to the formula buffer right after the heading
 // of the calculated values: floor area and volume with their formulas (size
 // variant 0), or the volume alone (size variant 1).
-void AddRoomGeometryBlock(RtfDocument& formula, const SmokeProject& project, char separator);
+void AddRoomGeometryBlock(RtfDocument& formula, const SmokeProject& project, double room_volume,
+                          char separator);
 
 // ---- input lines. Each returns the whole string that one RTFAddText call
 // appends; a group returns its lines concatenated.

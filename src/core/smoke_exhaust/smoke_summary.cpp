@@ -27,7 +27,7 @@ void AddStop(std::string& text, const SmokeWizard& wizard, const SmokeWalkResult
 
 // As the report's formulas print them: G cut after two decimals, L and T
 // rounded to whole numbers.
-void AddSmoke(std::string& text, const SmokeProject& p, char separator) {
+void AddSmoke(std::string& text, const SmokeResults& p, char separator) {
   text += "Удаляемые продукты горения:\n";
   text += "  массовый расход G = " + Cut2(p.GSmoke, separator) + " кг/с\n";
   text += "  объемный расход L = " + FormatRoundedInteger(p.LSmoke) + " м³/ч\n";
@@ -62,7 +62,7 @@ std::string SmokeSummaryText(const SmokeWizard& wizard, const SmokeWalkResult& w
     return text;
   }
   if (!wizard.ComputedValues().Calculation) return text;
-  AddSmoke(text, p, wizard.Separator());
+  AddSmoke(text, wizard.Results(), wizard.Separator());
   if (wizard.FanDuty()) text += SmokeFanSummaryText(*wizard.FanDuty());
   return text;
 }

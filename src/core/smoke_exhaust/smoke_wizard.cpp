@@ -122,8 +122,7 @@ void SmokeWizard::SelectRoomSizeVariant(int variant) {
 
 std::optional<Message> SmokeWizard::Next() {
   fan_selection_enabled_ = false;
-  fan_duty_.reset();
-  computed_ = {};
+  results_ = {};
   report_.Start();
 
   // The steps of the earlier pages passed when those pages were accepted and
@@ -134,11 +133,20 @@ std::optional<Message> SmokeWizard::Next() {
   report_.Show();
 
   if (!message && page_ == kSmokePageCount && calculation_) {
-    const SmokeCalculationOutcome outcome = calculation_(project_, report_, separator_);
-    computed_.Calculation = true;
+    SmokeCalculationOutcome outcome = calculation_(project_, results_, report_, separator_);
+    results_ = std::move(outcome.results);
+    results_.computed.Calculation = true;
+    if (!outcome.succeeded) results_.Duty.reset();
     report_.Show();
-    fan_selection_enabled_ = outcome.succeeded && outcome.duty.has_value();
-    if (fan_selection_enabled_) fan_duty_ = outcome.duty;
+    fan_selection_enabled_ = results_.Duty.has_value();
+    // The hall calculation determines what a car park is given: its fire
+    // power and the layer's extent go into those fields of the project.
+    if (project_.CalcVariant == SmokeVariant::kRoom ||
+        project_.CalcVariant == SmokeVariant::kGallery) {
+      project_.FirePower = results_.FirePower;
+      project_.SmokePerimeter = results_.SmokePerimeter;
+      project_.SmokeArea = results_.SmokeArea;
+    }
     message = outcome.message;
   }
   if (message) return message;
@@ -265,16 +273,16 @@ std::optional<Message> SmokeWizard::BurningRoomStep() {
   p.FloorA = lengths ? a * b : f;
   p.OpeningW = opening_w;
   p.OpeningH = opening_h;
-  p.RoomV = lengths ? a * b * h : f * h;
-  computed_.RoomV = true;
+  results_.RoomV = lengths ? a * b * h : f * h;
+  results_.computed.RoomV = true;
   const bool fire_place =
       p.CalcVariant == SmokeVariant::kRoom || p.CalcVariant == SmokeVariant::kGallery;
-  p.FireDevTime = fire_place ? (p.InTown ? kTownFireDevTime : kOutOfTownFireDevTime) : 0;
-  computed_.FireDevTime = true;
+  results_.FireDevTime = fire_place ? (p.InTown ? kTownFireDevTime : kOutOfTownFireDevTime) : 0;
+  results_.computed.FireDevTime = true;
   if (!corridor) {
-    p.SmokeLayerMax = h - h_nz;
-    p.MinSmokeLayer = MinSmokeLayerFor(h);
-    computed_.SmokeLayerMax = computed_.MinSmokeLayer = true;
+    results_.SmokeLayerMax = h - h_nz;
+    results_.MinSmokeLayer = MinSmokeLayerFor(h);
+    results_.computed.SmokeLayerMax = results_.computed.MinSmokeLayer = true;
   }
 
   report_.AddLine(smoke_lines::ProjectName(p.ProjectName));
@@ -301,9 +309,9 @@ std::optional<Message> SmokeWizard::BurningRoomStep() {
     return std::nullopt;
   }
   report_.AddLine(smoke_lines::NoSmokeZoneHeight(h_nz, sep));
-  report_.AddLine(smoke_lines::RoomSmokeLayer(p.SmokeLayerMax, sep));
-  if (LessBeyondTolerance(p.SmokeLayerMax, p.MinSmokeLayer)) {
-    return Warning(MinSmokeLayerMessage(FormatShortest(p.MinSmokeLayer, sep)));
+  report_.AddLine(smoke_lines::RoomSmokeLayer(results_.SmokeLayerMax, sep));
+  if (LessBeyondTolerance(results_.SmokeLayerMax, results_.MinSmokeLayer)) {
+    return Warning(MinSmokeLayerMessage(FormatShortest(results_.MinSmokeLayer, sep)));
   }
   return std::nullopt;
 }
@@ -328,12 +336,12 @@ std::optional<Message> SmokeWizard::FireLoadStep() {
   }
   values.TakeInto(p);
   const FireLoadTotals totals = SumFireLoads(p.FireLoads, p.FireLoadMaterials);
-  p.TotalMass = totals.TotalMass;
-  p.SumMQ = totals.SumMQ;
-  p.MeanQ = totals.MeanQ;
-  p.MeanPsi = totals.MeanPsi;
-  p.MaxFlameSpeed = totals.MaxFlameSpeed;
-  computed_.FireLoadTotals = true;
+  results_.TotalMass = totals.TotalMass;
+  results_.SumMQ = totals.SumMQ;
+  results_.MeanQ = totals.MeanQ;
+  results_.MeanPsi = totals.MeanPsi;
+  results_.MaxFlameSpeed = totals.MaxFlameSpeed;
+  results_.computed.FireLoadTotals = true;
 
   report_.AddLine(smoke_lines::FireLoadsHeading());
   for (const FireLoadSlot& slot : p.FireLoads) {
@@ -366,12 +374,12 @@ std::optional<Message> SmokeWizard::CorridorStep() {
   const double h_nz = p.NoSmkH;
   const double h_1 = p.Floor1Lvl;
 
-  p.SmokeK = p.Living ? kResidentialSmokeK : kPublicSmokeK;
-  computed_.SmokeK = true;
-  p.SmokeLayerMax = h_k - h_nz;
-  computed_.SmokeLayerMax = true;
+  results_.SmokeK = p.Living ? kResidentialSmokeK : kPublicSmokeK;
+  results_.computed.SmokeK = true;
+  results_.SmokeLayerMax = h_k - h_nz;
+  results_.computed.SmokeLayerMax = true;
 
-  report_.AddLine(smoke_lines::SmokeK(p.SmokeK, sep));
+  report_.AddLine(smoke_lines::SmokeK(results_.SmokeK, sep));
   report_.AddLine(smoke_lines::CorridorLength(l_c, sep));
   report_.AddLine(smoke_lines::CorridorArea(a_c, sep));
   report_.AddLine(smoke_lines::ExitDoorArea(a_d, sep));
@@ -384,7 +392,7 @@ std::optional<Message> SmokeWizard::CorridorStep() {
   if (LessBeyondTolerance(h_nz, from) || LessBeyondTolerance(to, h_nz)) {
     return Warning(CorridorNoSmokeZoneMessage(FormatShortest(from, sep), FormatShortest(to, sep)));
   }
-  report_.AddLine(smoke_lines::CorridorSmokeLayer(p.SmokeLayerMax, sep));
+  report_.AddLine(smoke_lines::CorridorSmokeLayer(results_.SmokeLayerMax, sep));
   report_.AddLine(smoke_lines::FirstStoreyLevel(h_1, sep));
   return std::nullopt;
 }
@@ -472,7 +480,7 @@ void SmokeWizard::LoadProject(SmokeProject project) {
   load_warning_.reset();
   page_ = 1;
   fan_selection_enabled_ = false;
-  fan_duty_.reset();
+  results_ = {};
 }
 
 std::optional<Message> SmokeWizard::LoadProjectFile(const std::string& path) {

@@ -22,6 +22,7 @@
 #include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/smoke_project.h"
 #include "smoke_exhaust/smoke_report.h"
+#include "smoke_exhaust/smoke_results.h"
 
 namespace loris {
 
@@ -69,31 +70,20 @@ struct SmokeWizardState {
 
 // What the calculation of "Расчет" did.
 struct SmokeCalculationOutcome {
-  bool succeeded = false;  // enables "Подбор вентилятора"
+  bool succeeded = false;  // with results.Duty: enables "Подбор вентилятора"
   std::optional<Message> message;
-  std::optional<SmokeFanDuty> duty;  // with success: what the fan is selected by
+  // The values the pages derived with the calculation's results added.
+  SmokeResults results;
 };
 
 // The calculation that "Расчет" runs once page 4 has passed: the room or
-// corridor calculation and then the network calculation, appending their
-// formulas and results to the report's formula buffer. The wizard shows the
-// report again afterwards.
-using SmokeCalculation = std::function<SmokeCalculationOutcome(
-    SmokeProject& project, SmokeReport& report, char separator)>;
-
-// Which derived values the last "Далее" computed (the steps that ran far
-// enough); the others hold what an earlier walk left or their defaults.
-struct SmokeComputedValues {
-  bool RoomV = false;
-  bool SmokeLayerMax = false;
-  bool MinSmokeLayer = false;
-  bool SmokeK = false;
-  bool FireDevTime = false;
-  bool FireLoadTotals = false;  // TotalMass, SumMQ, MeanQ, MeanPsi, MaxFlameSpeed
-  // The calculation of "Расчет" ran: the results of the variant and of the
-  // network (and the section results) are on the project.
-  bool Calculation = false;
-};
+// corridor calculation and then the network calculation of the project with
+// the values its pages derived (`accepted`), appending their formulas and
+// results to the report's formula buffer. The wizard shows the report again
+// afterwards and holds the results returned.
+using SmokeCalculation =
+    std::function<SmokeCalculationOutcome(const SmokeProject& project, const SmokeResults& accepted,
+                                          SmokeReport& report, char separator)>;
 
 class SmokeWizard {
  public:
@@ -135,8 +125,10 @@ class SmokeWizard {
   bool FanSelectionEnabled() const { return fan_selection_enabled_; }
   // The fan duty of this wizard's last successful "Расчет"; none before one,
   // after the next "Далее" and after loading a project.
-  const std::optional<SmokeFanDuty>& FanDuty() const { return fan_duty_; }
-  const SmokeComputedValues& ComputedValues() const { return computed_; }
+  const std::optional<SmokeFanDuty>& FanDuty() const { return results_.Duty; }
+  const SmokeComputedValues& ComputedValues() const { return results_.computed; }
+  // What the last "Далее" derived and, after "Расчет", calculated.
+  const SmokeResults& Results() const { return results_; }
 
   const SmokeReport& Report() const { return report_; }
 
@@ -179,8 +171,7 @@ class SmokeWizard {
   SmokeReport report_;
   int page_ = 1;
   bool fan_selection_enabled_ = false;
-  std::optional<SmokeFanDuty> fan_duty_;
-  SmokeComputedValues computed_;
+  SmokeResults results_;
   SmokeCalculation calculation_;
 };
 

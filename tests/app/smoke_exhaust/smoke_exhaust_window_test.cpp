@@ -669,7 +669,7 @@ void SmokeExhaustWindowTest::fireLoadSlotsOpenTheDialog() {
   QCOMPARE(Qt8(project.FireLoads[1].MassText), QStringLiteral("250"));
   NextPages(*window, 1);
   QCOMPARE(project.FireLoads[1].Mass, 250.0);
-  QCOMPARE(project.TotalMass, 750.0);
+  QCOMPARE(window->Wizard().Results().TotalMass, 750.0);
 }
 
 void SmokeExhaustWindowTest::everyUserChangeIsUnsavedWork() {

@@ -46,21 +46,23 @@ SmokeWizard HallOnPageFour() {
 
 void BM_HallCalculation(benchmark::State& state) {
   SmokeWizard wizard = HallOnPageFour();
-  SmokeProject project = wizard.Project();
+  const SmokeProject project = wizard.Project();
+  SmokeResults results = wizard.Results();
   SmokeFanDuty duty;
   for (auto _ : state) {
-    CalcHall(project);
-    benchmark::DoNotOptimize(CalcNetwork(project, duty));
-    benchmark::DoNotOptimize(project.FanFlow);
+    CalcHall(project, results);
+    benchmark::DoNotOptimize(CalcNetwork(project, results, duty));
+    benchmark::DoNotOptimize(results.FanFlow);
   }
 }
 
 void BM_HallCalculationWithFormulas(benchmark::State& state) {
   SmokeWizard wizard = HallOnPageFour();
-  SmokeProject project = wizard.Project();
+  const SmokeProject project = wizard.Project();
+  const SmokeResults accepted = wizard.Results();
   SmokeReport report;
   for (auto _ : state) {
-    const SmokeCalculationOutcome outcome = CalculateSmokeExhaust(project, report, ',');
+    const SmokeCalculationOutcome outcome = CalculateSmokeExhaust(project, accepted, report, ',');
     benchmark::DoNotOptimize(outcome.succeeded);
   }
   state.counters["formula_bytes"] = static_cast<double>(report.FormulaBuffer().Size());

@@ -9,6 +9,7 @@
 #include "reports/rtf_document.h"
 #include "smoke_exhaust/network_sections.h"
 #include "smoke_exhaust/smoke_project.h"
+#include "smoke_exhaust/smoke_results.h"
 #include "smoke_exhaust/smoke_wizard.h"
 
 namespace loris::testing_calc {
@@ -29,11 +30,17 @@ inline SectionList WorkedSections(int count) {
   return sections;
 }
 
-// The project as the wizard holds it once page 4 has been accepted (fields,
-// derived values, fire-load totals), without any calculation: the default
-// project with `variant`, the worked network of `sections` sections and
-// whatever `edit` types or chooses.
-inline SmokeProject AcceptedProject(SmokeVariant variant, int sections = 3,
+// The project as the wizard holds it once page 4 has been accepted, and the
+// values its pages derived (fire-load totals among them), without any
+// calculation.
+struct AcceptedCase {
+  SmokeProject p;
+  SmokeResults r;
+};
+
+// The default project with `variant`, the worked network of `sections`
+// sections and whatever `edit` types or chooses, accepted.
+inline AcceptedCase AcceptedProject(SmokeVariant variant, int sections = 3,
                                     const std::function<void(SmokeWizard&)>& edit = {}) {
   SmokeWizard wizard(',');
   wizard.SelectVariant(variant);
@@ -41,7 +48,7 @@ inline SmokeProject AcceptedProject(SmokeVariant variant, int sections = 3,
   if (edit) edit(wizard);
   const SmokeWalkResult walk = WalkToCalculation(wizard);
   if (walk.message) throw std::runtime_error("walk stopped: " + walk.message->text);
-  return wizard.Project();
+  return {wizard.Project(), wizard.Results()};
 }
 
 // Report fragments as RTFAddRaw writes them (code page 1251 bytes).

@@ -22,9 +22,9 @@ using testing_calc::Contains;
 using testing_calc::ParLines;
 using testing_calc::Raw;
 
-std::string RunCorridor(SmokeProject& p, char separator = ',') {
+std::string RunCorridor(SmokeProject& p, SmokeResults& r, char separator = ',') {
   RtfDocument formula;
-  CalcCorridor(p, formula, separator);
+  CalcCorridor(p, r, formula, separator);
   return formula.Bytes();
 }
 
@@ -32,22 +32,22 @@ std::string RunCorridor(SmokeProject& p, char separator = ',') {
 // 1 x 2.1 m, 500 kg of furniture (Q_н = 7200 MJ), t_r = 20 °C, l_c = 30 m,
 // A_c = 90 m², A_d = 2 m², H_d = 2 m, h_sm = 2.5 m, public building.
 TEST(CalcCorridor, WorkedExample) {
-  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor);
-  RunCorridor(p);
-  EXPECT_NEAR(p.EnclArea, 109.53, 0.005);
-  EXPECT_DOUBLE_EQ(p.OpenArea, 2.1);
-  EXPECT_NEAR(p.Openness, 0.1667, 0.00005);
-  EXPECT_DOUBLE_EQ(p.AirNeed, 3.7872);
-  EXPECT_NEAR(p.FloorLoad, 26.087, 0.0005);
-  EXPECT_NEAR(p.EnclLoad, 4.856, 0.0005);
-  EXPECT_NEAR(p.CritLoad, 6.474, 0.0005);
-  EXPECT_NEAR(p.TMax, 808.97, 0.005);
-  EXPECT_NEAR(p.TOut, 647.17, 0.005);
-  EXPECT_NEAR(p.TSmoke, 395.13, 0.005);
-  EXPECT_NEAR(p.GSmoke, 3.3941, 0.00005);
-  EXPECT_NEAR(p.RhoSmoke, 0.8934, 0.00005);
-  EXPECT_NEAR(p.LSmoke, 13677, 0.5);
-  EXPECT_DOUBLE_EQ(p.GSmoke, 1.2 * 2 * std::sqrt(2.0));
+  auto [p, r] = AcceptedProject(SmokeVariant::kCorridor);
+  RunCorridor(p, r);
+  EXPECT_NEAR(r.EnclArea, 109.53, 0.005);
+  EXPECT_DOUBLE_EQ(r.OpenArea, 2.1);
+  EXPECT_NEAR(r.Openness, 0.1667, 0.00005);
+  EXPECT_DOUBLE_EQ(r.AirNeed, 3.7872);
+  EXPECT_NEAR(r.FloorLoad, 26.087, 0.0005);
+  EXPECT_NEAR(r.EnclLoad, 4.856, 0.0005);
+  EXPECT_NEAR(r.CritLoad, 6.474, 0.0005);
+  EXPECT_NEAR(r.TMax, 808.97, 0.005);
+  EXPECT_NEAR(r.TOut, 647.17, 0.005);
+  EXPECT_NEAR(r.TSmoke, 395.13, 0.005);
+  EXPECT_NEAR(r.GSmoke, 3.3941, 0.00005);
+  EXPECT_NEAR(r.RhoSmoke, 0.8934, 0.00005);
+  EXPECT_NEAR(r.LSmoke, 13677, 0.5);
+  EXPECT_DOUBLE_EQ(r.GSmoke, 1.2 * 2 * std::sqrt(2.0));
 }
 
 // ---- the whole report of the worked Corridor project, line by line
@@ -134,9 +134,9 @@ std::string ExpectedCorridorPart() {
 }
 
 TEST(CalcCorridor, WorkedReportLineByLine) {
-  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor);
+  auto [p, r] = AcceptedProject(SmokeVariant::kCorridor);
   SmokeReport report;
-  const SmokeCalculationOutcome outcome = CalculateSmokeExhaust(p, report, ',');
+  const SmokeCalculationOutcome outcome = CalculateSmokeExhaust(p, r, report, ',');
   ASSERT_TRUE(outcome.succeeded);
   ASSERT_FALSE(outcome.message.has_value());
 
@@ -145,7 +145,7 @@ TEST(CalcCorridor, WorkedReportLineByLine) {
   RtfDocument start;
   RTFBegin(start);
   RTFAddSection(start, "РАСЧЕТНЫЕ ВЕЛИЧИНЫ", RtfSectionText::kHex);
-  AddRoomGeometryBlock(start, p, ',');
+  AddRoomGeometryBlock(start, p, r.RoomV, ',');
   const std::string expected = start.Bytes() + ExpectedCorridorPart();
   const std::string& bytes = report.FormulaBuffer().Bytes();
   EXPECT_EQ(ParLines(bytes.substr(0, expected.size())), ParLines(expected));
@@ -184,19 +184,19 @@ TEST(CalcCorridor, OpennessByRoomVolume) {
     bool by_floor;
   };
   for (const Case& c : {Case{1000, true}, Case{999.99, false}, Case{2500, true}}) {
-    SmokeProject p = AcceptedProject(SmokeVariant::kCorridor, 1);
-    p.RoomV = c.volume;
+    auto [p, r] = AcceptedProject(SmokeVariant::kCorridor, 1);
+    r.RoomV = c.volume;
     p.FloorA = 250;
-    const std::string bytes = RunCorridor(p);
+    const std::string bytes = RunCorridor(p, r);
     const double s = 1 * std::pow(2.1, 1.5);
     if (c.by_floor) {
-      EXPECT_DOUBLE_EQ(p.Openness, s / 250) << c.volume;
+      EXPECT_DOUBLE_EQ(r.Openness, s / 250) << c.volume;
       EXPECT_TRUE(Contains(bytes,
                            "\\par\\par\\b Проемность помещения (объем \\u8805? 1000 "
                            "м\\super 3\\nosupersub )"));
       EXPECT_TRUE(Contains(bytes, ") / F\\sub f\\nosupersub\\ = \\b 0,01 м\\super 1/2"));
     } else {
-      EXPECT_DOUBLE_EQ(p.Openness, s / std::pow(c.volume, 2.0 / 3)) << c.volume;
+      EXPECT_DOUBLE_EQ(r.Openness, s / std::pow(c.volume, 2.0 / 3)) << c.volume;
       EXPECT_TRUE(Contains(bytes, "(объем < 1000 м\\super 3\\nosupersub )"));
       EXPECT_TRUE(Contains(bytes, ") / V\\super 2/3\\nosupersub\\ = \\b "));
     }
@@ -204,19 +204,19 @@ TEST(CalcCorridor, OpennessByRoomVolume) {
 }
 
 TEST(CalcCorridor, FireLoadAtTheCriticalOneIsVentilationControlled) {
-  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor, 1);
-  RunCorridor(p);
-  const double critical = p.CritLoad;  // independent of the heat of the load
+  auto [p, r] = AcceptedProject(SmokeVariant::kCorridor, 1);
+  RunCorridor(p, r);
+  const double critical = r.CritLoad;  // independent of the heat of the load
   // Find the load whose g_k equals g_kкр to the last bit.
-  p.SumMQ = critical * kWoodHeatOfCombustion * (p.EnclArea - p.OpenArea);
+  r.SumMQ = critical * kWoodHeatOfCombustion * (r.EnclArea - r.OpenArea);
   for (int step = 0; step < 64; ++step) {
-    RunCorridor(p);
-    if (p.EnclLoad == critical) break;
-    p.SumMQ = std::nextafter(p.SumMQ, p.EnclLoad < critical ? 1e9 : 0.0);
+    RunCorridor(p, r);
+    if (r.EnclLoad == critical) break;
+    r.SumMQ = std::nextafter(r.SumMQ, r.EnclLoad < critical ? 1e9 : 0.0);
   }
-  ASSERT_EQ(p.EnclLoad, critical);
-  std::string bytes = RunCorridor(p);
-  EXPECT_DOUBLE_EQ(p.TMax, p.AirTemp + 940 * std::exp(0.0047 * p.FloorLoad - 0.141));
+  ASSERT_EQ(r.EnclLoad, critical);
+  std::string bytes = RunCorridor(p, r);
+  EXPECT_DOUBLE_EQ(r.TMax, p.AirTemp + 940 * std::exp(0.0047 * r.FloorLoad - 0.141));
   EXPECT_TRUE(Contains(bytes,
                        "\\par\\par\\b Пожарная нагрузка, приведенная к площади ограждений, "
                        "выше критической\\par\\tab =>  пожар, регулируемый вентиляцией"));
@@ -226,102 +226,108 @@ TEST(CalcCorridor, FireLoadAtTheCriticalOneIsVentilationControlled) {
                        "\\par\\tab 293 + 940 \\u8729? exp(0.0047 \\u8729? "));
   EXPECT_FALSE(Contains(bytes, "регулируемый нагрузкой"));
 
-  p.SumMQ = std::nextafter(p.SumMQ, 0.0);
-  while (p.EnclLoad >= critical) {
-    p.SumMQ = std::nextafter(p.SumMQ, 0.0);
-    RunCorridor(p);
+  r.SumMQ = std::nextafter(r.SumMQ, 0.0);
+  while (r.EnclLoad >= critical) {
+    r.SumMQ = std::nextafter(r.SumMQ, 0.0);
+    RunCorridor(p, r);
   }
-  bytes = RunCorridor(p);
-  EXPECT_DOUBLE_EQ(p.TMax, p.AirTemp + 224 * std::pow(p.EnclLoad, 0.528));
+  bytes = RunCorridor(p, r);
+  EXPECT_DOUBLE_EQ(r.TMax, p.AirTemp + 224 * std::pow(r.EnclLoad, 0.528));
   EXPECT_TRUE(Contains(bytes, "ниже критической\\par\\tab =>  пожар, регулируемый нагрузкой"));
 }
 
 TEST(CalcCorridor, ZeroDivisors) {
   // No openings: A_0 = 0 and П = 0, so g_kкр = V^(1/3) / (6·V_0).
-  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor, 1);
+  auto [p, r] = AcceptedProject(SmokeVariant::kCorridor, 1);
   p.OpeningW.fill(0);
   p.OpeningH.fill(0);
-  RunCorridor(p);
-  EXPECT_EQ(p.OpenArea, 0);
-  EXPECT_EQ(p.Openness, 0);
-  EXPECT_DOUBLE_EQ(p.CritLoad, std::cbrt(78.0) / (6 * 0.263 * 14.4));
+  RunCorridor(p, r);
+  EXPECT_EQ(r.OpenArea, 0);
+  EXPECT_EQ(r.Openness, 0);
+  EXPECT_DOUBLE_EQ(r.CritLoad, std::cbrt(78.0) / (6 * 0.263 * 14.4));
 
   // A row with only one size is no opening.
   p.OpeningW[3] = 2;
-  RunCorridor(p);
-  EXPECT_EQ(p.OpenArea, 0);
+  RunCorridor(p, r);
+  EXPECT_EQ(r.OpenArea, 0);
 
   struct Case {
     const char* name;
-    std::function<void(SmokeProject&)> set;
-    std::function<void(const SmokeProject&)> check;
+    std::function<void(SmokeProject&, SmokeResults&)> set;
+    std::function<void(const SmokeProject&, const SmokeResults&)> check;
   };
   const Case cases[] = {
       {"no floor area: g_0 = Q_н / 13.8, П = S",
-       [](SmokeProject& q) {
+       [](SmokeProject& q, SmokeResults& q_r) {
          q.FloorA = 0;
-         q.RoomV = 1200;
+         q_r.RoomV = 1200;
        },
-       [](const SmokeProject& q) {
-         EXPECT_DOUBLE_EQ(q.FloorLoad, 7200 / 13.8);
-         EXPECT_DOUBLE_EQ(q.Openness, std::pow(2.1, 1.5));
+       [](const SmokeProject& q, const SmokeResults& q_r) {
+         EXPECT_DOUBLE_EQ(q_r.FloorLoad, 7200 / 13.8);
+         EXPECT_DOUBLE_EQ(q_r.Openness, std::pow(2.1, 1.5));
        }},
-      {"no volume: П = S", [](SmokeProject& q) { q.RoomV = 0; },
-       [](const SmokeProject& q) { EXPECT_DOUBLE_EQ(q.Openness, std::pow(2.1, 1.5)); }},
+      {"no volume: П = S", [](SmokeProject& q, SmokeResults& q_r) { q_r.RoomV = 0; },
+       [](const SmokeProject& q, const SmokeResults& q_r) {
+         EXPECT_DOUBLE_EQ(q_r.Openness, std::pow(2.1, 1.5));
+       }},
       {"enclosure equal to the openings: g_k = Q_н / 13.8",
-       [](SmokeProject& q) {
-         q.RoomV = 1;  // F_w = 6
+       [](SmokeProject& q, SmokeResults& q_r) {
+         q_r.RoomV = 1;  // F_w = 6
          q.OpeningW[0] = 2;
          q.OpeningH[0] = 3;
        },
-       [](const SmokeProject& q) { EXPECT_DOUBLE_EQ(q.EnclLoad, 7200 / 13.8); }},
+       [](const SmokeProject& q, const SmokeResults& q_r) {
+         EXPECT_DOUBLE_EQ(q_r.EnclLoad, 7200 / 13.8);
+       }},
       {"no heat of combustion: g_kкр ends in V^(1/3) / 6",
-       [](SmokeProject& q) {
-         q.MeanQ = 0;
+       [](SmokeProject& q, SmokeResults& q_r) {
+         q_r.MeanQ = 0;
          q.OpeningW.fill(0);
          q.OpeningH.fill(0);
        },
-       [](const SmokeProject& q) { EXPECT_DOUBLE_EQ(q.CritLoad, std::cbrt(78.0) / 6); }},
+       [](const SmokeProject& q, const SmokeResults& q_r) {
+         EXPECT_DOUBLE_EQ(q_r.CritLoad, std::cbrt(78.0) / 6);
+       }},
       {"no corridor length: the layer stays at the air temperature",
-       [](SmokeProject& q) { q.CrdrL = 0; },
-       [](const SmokeProject& q) {
-         EXPECT_EQ(q.TSmoke, q.AirTemp);
-         EXPECT_DOUBLE_EQ(q.RhoSmoke, 353.0 / 293);
+       [](SmokeProject& q, SmokeResults& q_r) { q.CrdrL = 0; },
+       [](const SmokeProject& q, const SmokeResults& q_r) {
+         EXPECT_EQ(q_r.TSmoke, q.AirTemp);
+         EXPECT_DOUBLE_EQ(q_r.RhoSmoke, 353.0 / 293);
        }},
       {"layer at 0 K: density 0.5",
-       [](SmokeProject& q) {
+       [](SmokeProject& q, SmokeResults& q_r) {
          q.CrdrL = 0;
          q.AirTemp = 0;
        },
-       [](const SmokeProject& q) {
-         EXPECT_EQ(q.RhoSmoke, 0.5);
-         EXPECT_DOUBLE_EQ(q.LSmoke, q.GSmoke / 0.5 * 3600);
+       [](const SmokeProject& q, const SmokeResults& q_r) {
+         EXPECT_EQ(q_r.RhoSmoke, 0.5);
+         EXPECT_DOUBLE_EQ(q_r.LSmoke, q_r.GSmoke / 0.5 * 3600);
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SmokeProject q = AcceptedProject(SmokeVariant::kCorridor, 1);
-    c.set(q);
-    RunCorridor(q);
-    c.check(q);
+    auto [q, q_r] = AcceptedProject(SmokeVariant::kCorridor, 1);
+    c.set(q, q_r);
+    RunCorridor(q, q_r);
+    c.check(q, q_r);
   }
 }
 
 TEST(CalcCorridor, BuildingTypeScalesTheFlow) {
-  SmokeProject pub = AcceptedProject(SmokeVariant::kCorridor, 1);
-  SmokeProject res =
+  auto [pub, pub_r] = AcceptedProject(SmokeVariant::kCorridor, 1);
+  auto [res, res_r] =
       AcceptedProject(SmokeVariant::kCorridor, 1, [](SmokeWizard& w) { w.SelectLiving(true); });
-  RunCorridor(pub);
-  const std::string bytes = RunCorridor(res);
-  EXPECT_DOUBLE_EQ(res.GSmoke * 1.2, pub.GSmoke);
-  EXPECT_DOUBLE_EQ(res.LSmoke * 1.2, pub.LSmoke);
-  EXPECT_EQ(res.TSmoke, pub.TSmoke);
+  RunCorridor(pub, pub_r);
+  const std::string bytes = RunCorridor(res, res_r);
+  EXPECT_DOUBLE_EQ(res_r.GSmoke * 1.2, pub_r.GSmoke);
+  EXPECT_DOUBLE_EQ(res_r.LSmoke * 1.2, pub_r.LSmoke);
+  EXPECT_EQ(res_r.TSmoke, pub_r.TSmoke);
   EXPECT_TRUE(Contains(bytes, "= 1 \\u8729? 2 \\u8729? 2\\super 1/2\\nosupersub  = \\b 2,82 кг/с"));
 }
 
 TEST(CalcCorridor, PointSeparatorInNumbersOnly) {
-  SmokeProject p = AcceptedProject(SmokeVariant::kCorridor, 1);
-  const std::string bytes = RunCorridor(p, '.');
+  auto [p, r] = AcceptedProject(SmokeVariant::kCorridor, 1);
+  const std::string bytes = RunCorridor(p, r, '.');
   EXPECT_TRUE(Contains(bytes, "= 6 \\u8729? 78\\super 2/3\\nosupersub  = \\b 109.53 м"));
   EXPECT_TRUE(Contains(bytes, "0,263 \\u8729? 14.4 = \\b 3.78 м"));
   EXPECT_TRUE(Contains(bytes, "0,8 \\u8729? 809 = \\b 647 °K"));

@@ -99,16 +99,16 @@ TEST(SmokeFanDuty, EachWizardKeepsItsOwnDuty) {
   SmokeWizard second = CalculatingWizard(SmokeVariant::kRoom);
   ASSERT_FALSE(first.Next().has_value());
   ASSERT_FALSE(second.Next().has_value());
-  ASSERT_NE(second.Project().FanFlow, first.Project().FanFlow);
+  ASSERT_NE(second.Results().FanFlow, first.Results().FanFlow);
 
   ASSERT_TRUE(first.FanDuty().has_value());
-  EXPECT_EQ(first.FanDuty()->FanFlow, first.Project().FanFlow);
-  EXPECT_EQ(first.FanDuty()->FanPressure, first.Project().FanPressure);
-  EXPECT_EQ(first.FanDuty()->FanTemp, first.Project().Sections.back().TShaft);
+  EXPECT_EQ(first.FanDuty()->FanFlow, first.Results().FanFlow);
+  EXPECT_EQ(first.FanDuty()->FanPressure, first.Results().FanPressure);
+  EXPECT_EQ(first.FanDuty()->FanTemp, first.Results().Sections.back().TShaft);
   EXPECT_EQ(PrefillFanSelection(*first.FanDuty()).Flow, 13811);
 
   ASSERT_TRUE(second.FanDuty().has_value());
-  EXPECT_EQ(second.FanDuty()->FanFlow, second.Project().FanFlow);
+  EXPECT_EQ(second.FanDuty()->FanFlow, second.Results().FanFlow);
   EXPECT_EQ(PrefillFanSelection(*second.FanDuty()).Flow, 48006);
 }
 

@@ -24,25 +24,25 @@ using testing_calc::Raw;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-std::string RunHall(SmokeProject& p, char separator = ',') {
+std::string RunHall(SmokeProject& p, SmokeResults& r, char separator = ',') {
   RtfDocument formula;
-  CalcHall(p, formula, separator);
+  CalcHall(p, r, formula, separator);
   return formula.Bytes();
 }
 
-std::string RunParking(SmokeProject& p, char separator = ',') {
+std::string RunParking(SmokeProject& p, SmokeResults& r, char separator = ',') {
   RtfDocument formula;
-  CalcParking(p, formula, separator);
+  CalcParking(p, r, formula, separator);
   return formula.Bytes();
 }
 
 // Header, heading and room geometry: what every calculated-values part
 // starts with.
-std::string ExpectedStart(const SmokeProject& p, char separator) {
+std::string ExpectedStart(const SmokeProject& p, const SmokeResults& r, char separator) {
   RtfDocument doc;
   RTFBegin(doc);
   RTFAddSection(doc, "РАСЧЕТНЫЕ ВЕЛИЧИНЫ", RtfSectionText::kHex);
-  AddRoomGeometryBlock(doc, p, separator);
+  AddRoomGeometryBlock(doc, p, r.RoomV, separator);
   return doc.Bytes();
 }
 
@@ -130,31 +130,31 @@ TEST(HeatBalances, ReducedFormsForZeroDivisors) {
 // (U = 0.0154 m/s, Q = 14.4 MJ/kg, ψ = 0.0135), in town, η = 0.85, r = 0.75,
 // t_r = 20 °C.
 TEST(CalcHall, WorkedRoomExample) {
-  SmokeProject p = AcceptedProject(SmokeVariant::kRoom);
-  RunHall(p);
-  EXPECT_NEAR(p.FireDiam, 18.48, 1e-12);
-  EXPECT_EQ(p.FireArea, 20);  // reaches the walls
-  EXPECT_NEAR(p.FirePower, 3304.8, 1e-9);
-  EXPECT_NEAR(p.FlameH, 3.783, 0.0005);
-  EXPECT_NEAR(p.GSmoke, 8.702, 0.0005);
-  EXPECT_NEAR(p.TPlume, 548, 0.5);
-  EXPECT_NEAR(p.CpPlume, 1.1167, 0.00005);
-  EXPECT_NEAR(p.TSmoke, 536, 0.5);
-  EXPECT_NEAR(p.RhoSmoke, 0.659, 0.0005);
-  EXPECT_NEAR(p.LSmoke, 47550, 5);
-  EXPECT_EQ(p.SmokePerimeter, 18);
-  EXPECT_EQ(p.SmokeArea, 20);
-  EXPECT_DOUBLE_EQ(p.CpSmoke, SmokeHeatCapacity(p.TSmoke));
-  EXPECT_DOUBLE_EQ(p.HeatTransfer, WallHeatTransfer(p.TSmoke));
-  EXPECT_DOUBLE_EQ(p.RhoSmoke, 353 / p.TSmoke);
-  EXPECT_DOUBLE_EQ(p.LSmoke, p.GSmoke / p.RhoSmoke * 3600);
+  auto [p, r] = AcceptedProject(SmokeVariant::kRoom);
+  RunHall(p, r);
+  EXPECT_NEAR(r.FireDiam, 18.48, 1e-12);
+  EXPECT_EQ(r.FireArea, 20);  // reaches the walls
+  EXPECT_NEAR(r.FirePower, 3304.8, 1e-9);
+  EXPECT_NEAR(r.FlameH, 3.783, 0.0005);
+  EXPECT_NEAR(r.GSmoke, 8.702, 0.0005);
+  EXPECT_NEAR(r.TPlume, 548, 0.5);
+  EXPECT_NEAR(r.CpPlume, 1.1167, 0.00005);
+  EXPECT_NEAR(r.TSmoke, 536, 0.5);
+  EXPECT_NEAR(r.RhoSmoke, 0.659, 0.0005);
+  EXPECT_NEAR(r.LSmoke, 47550, 5);
+  EXPECT_EQ(r.SmokePerimeter, 18);
+  EXPECT_EQ(r.SmokeArea, 20);
+  EXPECT_DOUBLE_EQ(r.CpSmoke, SmokeHeatCapacity(r.TSmoke));
+  EXPECT_DOUBLE_EQ(r.HeatTransfer, WallHeatTransfer(r.TSmoke));
+  EXPECT_DOUBLE_EQ(r.RhoSmoke, 353 / r.TSmoke);
+  EXPECT_DOUBLE_EQ(r.LSmoke, r.GSmoke / r.RhoSmoke * 3600);
 }
 
 TEST(CalcHall, WorkedRoomReportLineByLine) {
-  SmokeProject p = AcceptedProject(SmokeVariant::kRoom);
-  const std::string bytes = RunHall(p);
+  auto [p, r] = AcceptedProject(SmokeVariant::kRoom);
+  const std::string bytes = RunHall(p, r);
   const std::string expected =
-      ExpectedStart(p, ',') +
+      ExpectedStart(p, r, ',') +
       Raw("\\par\\par\\b Суммарная масса горючих веществ"
           "\\par m\\sub 0\\nosupersub\\b0  = \\f1\\fs24\\u8721?\\f0\\fs20 "
           "m\\sub i\\nosupersub\\ = \\b 500 кг"
@@ -241,12 +241,12 @@ TEST(CalcHall, SprinklersFixTheFireArea) {
   };
   for (const Case& c : {Case{kAuptSprinklers3x3, 9, "= \\b 9 м\\super 2\\nosupersub "},
                         Case{kAuptSprinklers4x4, 16, "= \\b 16 м\\super 2\\nosupersub "}}) {
-    SmokeProject p =
+    auto [p, r] =
         AcceptedProject(SmokeVariant::kRoom, 1, [&](SmokeWizard& w) { w.SelectAupt(c.aupt); });
-    const std::string bytes = RunHall(p);
-    EXPECT_EQ(p.FireArea, c.area);
-    EXPECT_EQ(p.FireDiam, 0);
-    EXPECT_DOUBLE_EQ(p.FirePower, 0.85 * 14.4 * 1000 * 0.0135 * c.area);
+    const std::string bytes = RunHall(p, r);
+    EXPECT_EQ(r.FireArea, c.area);
+    EXPECT_EQ(r.FireDiam, 0);
+    EXPECT_DOUBLE_EQ(r.FirePower, 0.85 * 14.4 * 1000 * 0.0135 * c.area);
     EXPECT_TRUE(Contains(bytes, std::string("\\par\\par\\b Площадь очага пожара принята по "
                                             "параметрам АУПТ\\par F\\sub o\\nosupersub\\b0  ") +
                                     c.line));
@@ -274,19 +274,19 @@ TEST(CalcHall, FireReachesTheWallsFromTheGoverningWidthOn) {
       {"floor area: b equal to d_o", kRoomSizeFloorArea, 10, 0, true},
   };
   for (const Case& c : cases) {
-    SmokeProject p = AcceptedProject(SmokeVariant::kRoom, 1);
-    const double d_o = p.MaxFlameSpeed * p.FireDevTime * 120;
+    auto [p, r] = AcceptedProject(SmokeVariant::kRoom, 1);
+    const double d_o = r.MaxFlameSpeed * r.FireDevTime * 120;
     p.RoomSizeVariant = c.size_variant;
     p.RoomL = d_o + c.length_minus_d;
     p.RoomW = d_o + c.width_minus_d;
     p.FloorA = 700;
-    const std::string bytes = RunHall(p);
-    EXPECT_EQ(p.FireDiam, d_o) << c.name;
+    const std::string bytes = RunHall(p, r);
+    EXPECT_EQ(r.FireDiam, d_o) << c.name;
     if (c.reaches) {
-      EXPECT_EQ(p.FireArea, 700) << c.name;
+      EXPECT_EQ(r.FireArea, 700) << c.name;
       EXPECT_TRUE(Contains(bytes, "\\par\\par\\b Очаг пожара достигнет стен помещения,")) << c.name;
     } else {
-      EXPECT_DOUBLE_EQ(p.FireArea, std::numbers::pi * d_o * d_o / 4) << c.name;
+      EXPECT_DOUBLE_EQ(r.FireArea, std::numbers::pi * d_o * d_o / 4) << c.name;
       EXPECT_TRUE(Contains(bytes,
                            "\\par\\par\\b Очаг пожара не достигнет стен помещения,"
                            "\\par площадь очага принята равной площади круга диаметром "
@@ -299,26 +299,26 @@ TEST(CalcHall, FireReachesTheWallsFromTheGoverningWidthOn) {
 }
 
 TEST(CalcHall, FlameHeightAgainstTheSmokeFreeZone) {
-  SmokeProject p = AcceptedProject(SmokeVariant::kRoom, 1);
-  RunHall(p);
-  const double z = p.FlameH;
-  const double rq = p.HeatK * p.FirePower;
+  auto [p, r] = AcceptedProject(SmokeVariant::kRoom, 1);
+  RunHall(p, r);
+  const double z = r.FlameH;
+  const double rq = p.HeatK * r.FirePower;
 
   // Z exactly at H_НЗ: the flame reaches the layer, the 0.032 formula.
   p.NoSmkH = z;
-  p.SmokeLayerMax = p.RoomH - z;
-  std::string bytes = RunHall(p);
-  EXPECT_EQ(p.FlameH, z);
-  EXPECT_DOUBLE_EQ(p.GSmoke, 0.032 * std::pow(rq, 0.6) * (p.RoomH - p.SmokeLayerMax));
+  r.SmokeLayerMax = p.RoomH - z;
+  std::string bytes = RunHall(p, r);
+  EXPECT_EQ(r.FlameH, z);
+  EXPECT_DOUBLE_EQ(r.GSmoke, 0.032 * std::pow(rq, 0.6) * (p.RoomH - r.SmokeLayerMax));
   EXPECT_TRUE(Contains(bytes, "\\par G\\sub k\\nosupersub\\b0  = 0.032 \\u8729? "));
   EXPECT_FALSE(Contains(bytes, "0.071"));
 
   // Just above: the flame stays below, the 0.071 formula.
   p.NoSmkH = std::nextafter(z, kInf);
-  p.SmokeLayerMax = p.RoomH - p.NoSmkH;
-  bytes = RunHall(p);
-  const double zone = p.RoomH - p.SmokeLayerMax;
-  EXPECT_DOUBLE_EQ(p.GSmoke, 0.071 * std::pow(rq, 1.0 / 3) * std::pow(zone, 5.0 / 3) + 0.0018 * rq);
+  r.SmokeLayerMax = p.RoomH - p.NoSmkH;
+  bytes = RunHall(p, r);
+  const double zone = p.RoomH - r.SmokeLayerMax;
+  EXPECT_DOUBLE_EQ(r.GSmoke, 0.071 * std::pow(rq, 1.0 / 3) * std::pow(zone, 5.0 / 3) + 0.0018 * rq);
   EXPECT_TRUE(Contains(bytes,
                        "\\par\\par\\b Конвективный массовый расход дыма"
                        "\\par G\\sub k\\nosupersub\\b0  = 0.071 \\u8729? "
@@ -330,18 +330,18 @@ TEST(CalcHall, FlameHeightAgainstTheSmokeFreeZone) {
 
 TEST(CalcHall, GalleryPlume) {
   // W = 2 m, Z_b = 9 m, H_g = 3 m by default.
-  SmokeProject p = AcceptedProject(SmokeVariant::kGallery, 1);
-  const std::string bytes = RunHall(p);
-  const double rq = 0.75 * p.FirePower;
-  EXPECT_DOUBLE_EQ(p.GSmoke, 0.36 * std::pow(rq * 4, 1.0 / 3) * (9 + 0.25 * 3));
-  EXPECT_NEAR(p.GSmoke, 0.36 * std::cbrt(2478.6 * 4) * 9.75, 1e-9);
+  auto [p, r] = AcceptedProject(SmokeVariant::kGallery, 1);
+  const std::string bytes = RunHall(p, r);
+  const double rq = 0.75 * r.FirePower;
+  EXPECT_DOUBLE_EQ(r.GSmoke, 0.36 * std::pow(rq * 4, 1.0 / 3) * (9 + 0.25 * 3));
+  EXPECT_NEAR(r.GSmoke, 0.36 * std::cbrt(2478.6 * 4) * 9.75, 1e-9);
   EXPECT_TRUE(Contains(bytes,
                        "\\par\\par\\b Конвективный массовый расход дыма"
                        "\\par G\\sub k\\nosupersub\\b0  = 0.36 \\u8729? "
                        "(r \\u8729? Q\\sub f\\nosupersub  \\u8729? W\\super 2\\nosupersub )"
                        "\\super 1/3\\nosupersub  \\u8729? (Z\\sub b\\nosupersub  + 0.25 "
                        "\\u8729? H\\sub g\\nosupersub ) = \\b 75,40 кг/с"));
-  EXPECT_DOUBLE_EQ(p.RhoSmoke, 353 / p.TSmoke);
+  EXPECT_DOUBLE_EQ(r.RhoSmoke, 353 / r.TSmoke);
 }
 
 TEST(CalcHall, PerimeterOfARoomGivenByItsFloorArea) {
@@ -359,15 +359,15 @@ TEST(CalcHall, PerimeterOfARoomGivenByItsFloorArea) {
       {kRoomSizeFloorArea, 5, 0, -1200, 140, "140"},  // |F_f|
   };
   for (const Case& c : cases) {
-    SmokeProject p = AcceptedProject(SmokeVariant::kRoom, 1);
+    auto [p, r] = AcceptedProject(SmokeVariant::kRoom, 1);
     p.RoomSizeVariant = c.size_variant;
     p.RoomL = c.a;
     p.RoomW = c.b;
     p.FloorA = c.f;
     EXPECT_DOUBLE_EQ(HallSmokePerimeter(p), c.perimeter) << c.f << " " << c.b;
-    const std::string bytes = RunHall(p);
-    EXPECT_DOUBLE_EQ(p.SmokePerimeter, c.perimeter);
-    EXPECT_EQ(p.SmokeArea, c.f);
+    const std::string bytes = RunHall(p, r);
+    EXPECT_DOUBLE_EQ(r.SmokePerimeter, c.perimeter);
+    EXPECT_EQ(r.SmokeArea, c.f);
     EXPECT_TRUE(Contains(
         bytes, std::string("\\par l\\sub sm\\nosupersub\\b0  = 2 \\u8729? (a + b) = \\b ") +
                    c.printed + " м"));
@@ -376,14 +376,14 @@ TEST(CalcHall, PerimeterOfARoomGivenByItsFloorArea) {
 
 TEST(CalcParking, EnteredFirePowerAndLayer) {
   // Q_f = 5000 kW, r = 0.75, l_sm = 18 m and A_sm = 20 m² from the 5 x 4 m room.
-  SmokeProject p = AcceptedProject(SmokeVariant::kParking, 1);
+  auto [p, r] = AcceptedProject(SmokeVariant::kParking, 1);
   ASSERT_EQ(p.FirePower, 5000);
   ASSERT_EQ(p.SmokePerimeter, 18);
-  const std::string bytes = RunParking(p);
+  const std::string bytes = RunParking(p, r);
   const double rq = 3750;
-  EXPECT_DOUBLE_EQ(p.FlameH, 0.166 * std::pow(rq, 0.4));
-  EXPECT_NEAR(p.FlameH, 4.464, 0.0005);
-  EXPECT_DOUBLE_EQ(p.GSmoke, 0.032 * std::pow(rq, 0.6) * 2.5);
+  EXPECT_DOUBLE_EQ(r.FlameH, 0.166 * std::pow(rq, 0.4));
+  EXPECT_NEAR(r.FlameH, 4.464, 0.0005);
+  EXPECT_DOUBLE_EQ(r.GSmoke, 0.032 * std::pow(rq, 0.6) * 2.5);
   EXPECT_EQ(p.FirePower, 5000);  // an input here, kept
   EXPECT_EQ(p.SmokePerimeter, 18);
 
@@ -417,45 +417,45 @@ TEST(CalcParking, EnteredFirePowerAndLayer) {
 
   // A small fire stays below the smoke-free zone.
   p.FirePower = 100;
-  RunParking(p);
-  EXPECT_LT(p.FlameH, p.NoSmkH);
-  EXPECT_DOUBLE_EQ(p.GSmoke,
+  RunParking(p, r);
+  EXPECT_LT(r.FlameH, p.NoSmkH);
+  EXPECT_DOUBLE_EQ(r.GSmoke,
                    0.071 * std::pow(75.0, 1.0 / 3) * std::pow(2.5, 5.0 / 3) + 0.0018 * 75);
 }
 
 TEST(CalcParking, NoFireAndNoHeatGiveTheFallbackDensity) {
   // No heat release and air at 0 K: both balances are 0, the bisection meets
   // 0 K at a midpoint, and the density falls back to 0.5 kg/m³.
-  SmokeProject p = AcceptedProject(SmokeVariant::kParking, 1);
+  auto [p, r] = AcceptedProject(SmokeVariant::kParking, 1);
   p.FirePower = 0;
   p.AirTemp = 0;
-  const std::string bytes = RunParking(p);
-  EXPECT_EQ(p.GSmoke, 0);
-  EXPECT_EQ(p.TPlume, 0);
-  EXPECT_EQ(p.TSmoke, 0);
-  EXPECT_EQ(p.RhoSmoke, 0.5);
-  EXPECT_EQ(p.LSmoke, 0);
+  const std::string bytes = RunParking(p, r);
+  EXPECT_EQ(r.GSmoke, 0);
+  EXPECT_EQ(r.TPlume, 0);
+  EXPECT_EQ(r.TSmoke, 0);
+  EXPECT_EQ(r.RhoSmoke, 0.5);
+  EXPECT_EQ(r.LSmoke, 0);
   EXPECT_TRUE(Contains(bytes, "353 / T\\sub sm\\nosupersub  = \\b 0,5 кг/м"));
 }
 
 TEST(CalcHall, TemperaturesWithinATenthOfTheirBalances) {
   for (SmokeVariant variant : {SmokeVariant::kRoom, SmokeVariant::kGallery}) {
-    SmokeProject p = AcceptedProject(variant, 1);
-    RunHall(p);
-    const double rq = p.HeatK * p.FirePower;
+    auto [p, r] = AcceptedProject(variant, 1);
+    RunHall(p, r);
+    const double rq = p.HeatK * r.FirePower;
     ExpectRootWithinTolerance(
-        [&](double t) { return ColumnHeatBalance(t, p.AirTemp, rq, p.GSmoke); }, p.TPlume);
-    const double area = p.SmokeLayerMax * p.SmokePerimeter + p.SmokeArea;
+        [&](double t) { return ColumnHeatBalance(t, p.AirTemp, rq, r.GSmoke); }, r.TPlume);
+    const double area = r.SmokeLayerMax * r.SmokePerimeter + r.SmokeArea;
     ExpectRootWithinTolerance(
-        [&](double t) { return LayerHeatBalance(t, p.AirTemp, rq, p.GSmoke, p.CpPlume, area); },
-        p.TSmoke);
-    EXPECT_GE(p.TPlume, p.TSmoke);  // the layer loses heat to the enclosure
+        [&](double t) { return LayerHeatBalance(t, p.AirTemp, rq, r.GSmoke, r.CpPlume, area); },
+        r.TSmoke);
+    EXPECT_GE(r.TPlume, r.TSmoke);  // the layer loses heat to the enclosure
   }
 }
 
 TEST(CalcHall, PointSeparator) {
-  SmokeProject p = AcceptedProject(SmokeVariant::kRoom, 1);
-  const std::string bytes = RunHall(p, '.');
+  auto [p, r] = AcceptedProject(SmokeVariant::kRoom, 1);
+  const std::string bytes = RunHall(p, r, '.');
   EXPECT_TRUE(Contains(bytes, "\\u0964?\\sub o\\nosupersub  \\u8729? 2 = \\b 18.48 м"));
   // Constants of the formulas keep their own writing.
   EXPECT_TRUE(Contains(bytes, "\\par Z\\b0  = 0,166 \\u8729? "));

@@ -67,22 +67,25 @@ TEST(CalculateSmokeExhaust, WithoutTheReportTheSameResults) {
   for (SmokeVariant variant : {SmokeVariant::kCorridor, SmokeVariant::kRoom, SmokeVariant::kGallery,
                                SmokeVariant::kParking}) {
     SCOPED_TRACE(static_cast<int>(variant));
-    SmokeProject reported = testing_calc::AcceptedProject(variant, 4);
-    SmokeProject silent = reported;
+    const testing_calc::AcceptedCase accepted = testing_calc::AcceptedProject(variant, 4);
+    const SmokeProject& p = accepted.p;
     SmokeReport report;
-    ASSERT_TRUE(CalculateSmokeExhaust(reported, report, ',').succeeded);
+    const SmokeCalculationOutcome outcome = CalculateSmokeExhaust(p, accepted.r, report, ',');
+    ASSERT_TRUE(outcome.succeeded);
+    const SmokeResults& reported = outcome.results;
+    SmokeResults silent = accepted.r;
     switch (variant) {
       case SmokeVariant::kCorridor:
-        CalcCorridor(silent);
+        CalcCorridor(p, silent);
         break;
       case SmokeVariant::kParking:
-        CalcParking(silent);
+        CalcParking(p, silent);
         break;
       default:
-        CalcHall(silent);
+        CalcHall(p, silent);
     }
     SmokeFanDuty duty;
-    ASSERT_EQ(CalcNetwork(silent, duty), NetworkOutcome::kHandedOver);
+    ASSERT_EQ(CalcNetwork(p, silent, duty), NetworkOutcome::kHandedOver);
     for (const auto& [a, b] :
          {std::pair{reported.GSmoke, silent.GSmoke}, std::pair{reported.TSmoke, silent.TSmoke},
           std::pair{reported.RhoSmoke, silent.RhoSmoke}, std::pair{reported.LSmoke, silent.LSmoke},

@@ -273,9 +273,8 @@ TEST(SmokeReport, RoomGeometryBlock) {
   p.RoomW = 4.125;
   p.RoomH = 3.9;
   p.FloorA = 20.625;
-  p.RoomV = 80.4375;
   RtfDocument lengths;
-  AddRoomGeometryBlock(lengths, p, ',');
+  AddRoomGeometryBlock(lengths, p, 80.4375, ',');
   EXPECT_EQ(
       lengths.Bytes(),
       "\\par\\b " + Hex("Площадь пола") +
@@ -286,9 +285,8 @@ TEST(SmokeReport, RoomGeometryBlock) {
 
   p.RoomSizeVariant = kRoomSizeFloorArea;
   p.FloorA = 1200;
-  p.RoomV = 4680;
   RtfDocument area;
-  AddRoomGeometryBlock(area, p, '.');
+  AddRoomGeometryBlock(area, p, 4680, '.');
   EXPECT_EQ(area.Bytes(),
             "\\par\\par\\b " + Hex("Объем помещения") +
                 "\\par V\\b0  = F\\sub f\\nosupersub  \\u8729? h = 1200 \\u8729? 3.9 = "

@@ -66,7 +66,7 @@ TEST(SmokeSummary, TheFanDutyIsTheWizardsOwn) {
   other.wizard.Project().Sections = w.wizard.Project().Sections;
   other.walk = WalkToCalculation(other.wizard);
   ASSERT_FALSE(other.walk.message.has_value());
-  ASSERT_NE(other.wizard.Project().FanFlow, w.wizard.Project().FanFlow);
+  ASSERT_NE(other.wizard.Results().FanFlow, w.wizard.Results().FanFlow);
 
   const std::string text = SmokeSummaryText(w.wizard, w.walk);
   EXPECT_NE(text.find("  расход: 13811 м³/ч\n"), std::string::npos) << text;

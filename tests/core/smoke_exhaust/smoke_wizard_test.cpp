@@ -7,6 +7,7 @@
 
 #include "reports/rtf_document.h"
 #include "smoke_exhaust/network_sections.h"
+#include "smoke_exhaust/smoke_calculation.h"
 
 namespace loris {
 namespace {
@@ -84,16 +85,17 @@ TEST(SmokeWizard, DerivedValuesOfTheDefaultCorridor) {
   SmokeWizard wizard(',');
   WalkTo(wizard, 4);
   const SmokeProject& p = wizard.Project();
-  EXPECT_DOUBLE_EQ(p.RoomV, 78);
+  const SmokeResults& r = wizard.Results();
+  EXPECT_DOUBLE_EQ(r.RoomV, 78);
   EXPECT_EQ(p.FloorA, 20);
-  EXPECT_EQ(p.SmokeK, 1.2);
-  EXPECT_EQ(p.SmokeLayerMax, 2.5);  // h_к 5 - H_НЗ 2.5
-  EXPECT_EQ(p.FireDevTime, 0);
-  EXPECT_EQ(p.TotalMass, 500);
-  EXPECT_EQ(p.SumMQ, 7200);
-  EXPECT_DOUBLE_EQ(p.MeanQ, 14.4);
-  EXPECT_DOUBLE_EQ(p.MeanPsi, 0.0135);
-  EXPECT_EQ(p.MaxFlameSpeed, 0.0154);
+  EXPECT_EQ(r.SmokeK, 1.2);
+  EXPECT_EQ(r.SmokeLayerMax, 2.5);  // h_к 5 - H_НЗ 2.5
+  EXPECT_EQ(r.FireDevTime, 0);
+  EXPECT_EQ(r.TotalMass, 500);
+  EXPECT_EQ(r.SumMQ, 7200);
+  EXPECT_DOUBLE_EQ(r.MeanQ, 14.4);
+  EXPECT_DOUBLE_EQ(r.MeanPsi, 0.0135);
+  EXPECT_EQ(r.MaxFlameSpeed, 0.0154);
   EXPECT_TRUE(wizard.ComputedValues().SmokeK);
   EXPECT_FALSE(wizard.ComputedValues().MinSmokeLayer);
 }
@@ -258,8 +260,8 @@ TEST(SmokeWizard, FireLoadChecks) {
     EXPECT_EQ(wizard.Next(), (Message{Severity::kError, "Не заданы горючие вещества."}));
     wizard.Project().FireLoadMaterials.AddNewUserMaterial();
     EXPECT_FALSE(wizard.Next().has_value());
-    EXPECT_EQ(wizard.Project().TotalMass, 500);
-    EXPECT_DOUBLE_EQ(wizard.Project().MeanQ, 13.8);
+    EXPECT_EQ(wizard.Results().TotalMass, 500);
+    EXPECT_DOUBLE_EQ(wizard.Results().MeanQ, 13.8);
   }
 }
 
@@ -279,7 +281,7 @@ TEST(SmokeWizard, FireDevelopmentTimeOfRoomAndGallery) {
     wizard.SelectVariant(c.variant);
     wizard.SelectInTown(c.in_town);
     ASSERT_FALSE(wizard.Next().has_value());
-    EXPECT_EQ(wizard.Project().FireDevTime, c.minutes);
+    EXPECT_EQ(wizard.Results().FireDevTime, c.minutes);
   }
 }
 
@@ -373,15 +375,17 @@ TEST(SmokeWizard, CalculationRunsOnlyAfterPageFourPassedAndEnablesFanSelection) 
   SmokeWizard wizard(',');
   int runs = 0;
   bool succeed = true;
-  wizard.SetCalculation([&](SmokeProject& project, SmokeReport& report, char separator) {
+  wizard.SetCalculation([&](const SmokeProject& project, const SmokeResults& accepted,
+                            SmokeReport& report, char separator) {
     ++runs;
     EXPECT_EQ(separator, ',');
     EXPECT_EQ(project.Sections.size(), 1u);
     RTFBegin(report.FormulaBuffer());
     RTFAddText(report.FormulaBuffer(), "calculated}");
     SmokeCalculationOutcome outcome;
+    outcome.results = accepted;
     outcome.succeeded = succeed;
-    if (succeed) outcome.duty = SmokeFanDuty{};
+    if (succeed) outcome.results.Duty = SmokeFanDuty{};
     if (!succeed) outcome.message = Message{Severity::kError, "failed"};
     return outcome;
   });
@@ -416,8 +420,10 @@ TEST(SmokeWizard, CalculationRunsOnlyAfterPageFourPassedAndEnablesFanSelection) 
 
 TEST(SmokeWizard, LoadingShowsPageOneKeepsTheReportAndDisablesFanSelection) {
   SmokeWizard wizard(',');
-  wizard.SetCalculation([](SmokeProject&, SmokeReport&, char) {
-    return SmokeCalculationOutcome{true, std::nullopt, SmokeFanDuty{}};
+  wizard.SetCalculation([](const SmokeProject&, const SmokeResults& accepted, SmokeReport&, char) {
+    SmokeCalculationOutcome outcome{true, std::nullopt, accepted};
+    outcome.results.Duty = SmokeFanDuty{};
+    return outcome;
   });
   wizard.Project().Sections.push_back(DefaultSection());
   WalkTo(wizard, 4);
@@ -452,6 +458,42 @@ TEST(LessBeyondTolerance, RelativeToleranceOfOneBillionth) {
   EXPECT_TRUE(LessBeyondTolerance(1.2 - 1e-8, 1.2));
   EXPECT_FALSE(LessBeyondTolerance(1.2 - 1e-10, 1.2));
   EXPECT_TRUE(LessBeyondTolerance(-1e-12, 0));
+}
+
+}  // namespace
+}  // namespace loris
+
+namespace loris {
+namespace {
+
+// The results are a value of their own; the hall calculation still hands a
+// car park what it computed (its fire power and the layer's extent go into
+// those fields of the project, as the inputs a Parking variant then shows).
+TEST(SmokeWizardResults, HallResultsReachTheCarParkFields) {
+  SmokeWizard wizard(',');
+  wizard.SetCalculation(CalculateSmokeExhaust);
+  wizard.SelectVariant(SmokeVariant::kRoom);
+  wizard.Project().Sections.push_back(DefaultSection());
+  const SmokeWalkResult walk = WalkToCalculation(wizard);
+  ASSERT_FALSE(walk.message.has_value()) << walk.message->text;
+  const SmokeResults& r = wizard.Results();
+  ASSERT_TRUE(r.computed.Calculation);
+  EXPECT_GT(r.FirePower, 0);
+  EXPECT_NE(r.FirePower, DefaultSmokeProject(',').FirePower);
+  EXPECT_EQ(wizard.Project().FirePower, r.FirePower);
+  EXPECT_EQ(wizard.Project().SmokePerimeter, r.SmokePerimeter);
+  EXPECT_EQ(wizard.Project().SmokeArea, r.SmokeArea);
+  // The sections calculated are the results'; the project keeps its inputs.
+  ASSERT_EQ(r.Sections.size(), 1u);
+  EXPECT_GT(r.Sections[0].ValveVel, 0);
+  EXPECT_EQ(wizard.Project().Sections[0].ValveVel, 0);
+
+  // The next "Далее" starts the values afresh.
+  wizard.Back();
+  ASSERT_FALSE(wizard.Next().has_value());
+  EXPECT_FALSE(wizard.Results().computed.Calculation);
+  EXPECT_EQ(wizard.Results().GSmoke, 0);
+  EXPECT_TRUE(wizard.Results().Sections.empty());
 }
 
 }  // namespace
