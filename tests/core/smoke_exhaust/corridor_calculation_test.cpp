@@ -262,12 +262,12 @@ TEST(CalcCorridor, ZeroDivisors) {
          q.FloorA = 0;
          q_r.RoomV = 1200;
        },
-       [](const SmokeProject& q, const SmokeResults& q_r) {
+       [](const SmokeProject&, const SmokeResults& q_r) {
          EXPECT_DOUBLE_EQ(q_r.FloorLoad, 7200 / 13.8);
          EXPECT_DOUBLE_EQ(q_r.Openness, std::pow(2.1, 1.5));
        }},
-      {"no volume: П = S", [](SmokeProject& q, SmokeResults& q_r) { q_r.RoomV = 0; },
-       [](const SmokeProject& q, const SmokeResults& q_r) {
+      {"no volume: П = S", [](SmokeProject&, SmokeResults& q_r) { q_r.RoomV = 0; },
+       [](const SmokeProject&, const SmokeResults& q_r) {
          EXPECT_DOUBLE_EQ(q_r.Openness, std::pow(2.1, 1.5));
        }},
       {"enclosure equal to the openings: g_k = Q_н / 13.8",
@@ -276,7 +276,7 @@ TEST(CalcCorridor, ZeroDivisors) {
          q.OpeningW[0] = 2;
          q.OpeningH[0] = 3;
        },
-       [](const SmokeProject& q, const SmokeResults& q_r) {
+       [](const SmokeProject&, const SmokeResults& q_r) {
          EXPECT_DOUBLE_EQ(q_r.EnclLoad, 7200 / 13.8);
        }},
       {"no heat of combustion: g_kкр ends in V^(1/3) / 6",
@@ -285,21 +285,21 @@ TEST(CalcCorridor, ZeroDivisors) {
          q.OpeningW.fill(0);
          q.OpeningH.fill(0);
        },
-       [](const SmokeProject& q, const SmokeResults& q_r) {
+       [](const SmokeProject&, const SmokeResults& q_r) {
          EXPECT_DOUBLE_EQ(q_r.CritLoad, std::cbrt(78.0) / 6);
        }},
       {"no corridor length: the layer stays at the air temperature",
-       [](SmokeProject& q, SmokeResults& q_r) { q.CrdrL = 0; },
+       [](SmokeProject& q, SmokeResults&) { q.CrdrL = 0; },
        [](const SmokeProject& q, const SmokeResults& q_r) {
          EXPECT_EQ(q_r.TSmoke, q.AirTemp);
          EXPECT_DOUBLE_EQ(q_r.RhoSmoke, 353.0 / 293);
        }},
       {"layer at 0 K: density 0.5",
-       [](SmokeProject& q, SmokeResults& q_r) {
+       [](SmokeProject& q, SmokeResults&) {
          q.CrdrL = 0;
          q.AirTemp = 0;
        },
-       [](const SmokeProject& q, const SmokeResults& q_r) {
+       [](const SmokeProject&, const SmokeResults& q_r) {
          EXPECT_EQ(q_r.RhoSmoke, 0.5);
          EXPECT_DOUBLE_EQ(q_r.LSmoke, q_r.GSmoke / 0.5 * 3600);
        }},
