@@ -1,20 +1,17 @@
 #include "report_command.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "common/calculation_task.h"
 #include "common/project_kind.h"
 #include "output_file.h"
 #include "page_output.h"
 #include "reports/rtf_paper.h"
-#include "smoke_exhaust/smoke_calculation.h"
-#include "smoke_exhaust/smoke_json.h"
-#include "smoke_exhaust/smoke_summary.h"
-#include "smoke_exhaust/smoke_wizard.h"
-#include "supply_report.h"
 
 namespace loris::cli {
 namespace {
@@ -82,11 +79,6 @@ bool AsksForNoOutput(const ReportOptions& options) {
   return !options.rtf && !options.json && !options.pages.jpeg_base && !options.pages.pdf_path;
 }
 
-void PrintSummary(const SmokeWizard& wizard, const SmokeWalkResult& walk) {
-  std::fputs(SmokeSummaryText(wizard, walk).c_str(), stdout);
-  std::fflush(stdout);
-}
-
 }  // namespace
 
 void PrintReportUsage(std::FILE* out) {
@@ -130,22 +122,17 @@ int RunReportCommand(int argc, char** argv) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", refused->text.c_str());
     return kExitUsageOrFile;
   }
-  if (std::get<KindedProjectFile>(read).kind == ProjectKind::kSupplyVentilation) {
-    return RunSupplyReport(options->project, options->separator,
-                           ReportOutputs{options->rtf, options->json, options->pages});
-  }
-
-  SmokeWizard wizard(options->separator);
-  wizard.SetCalculation(CalculateSmokeExhaust);
-  if (const std::optional<Message> error = wizard.LoadProjectFile(options->project)) {
+  const std::unique_ptr<CalculationTask> task =
+      NewCalculationTask(std::get<KindedProjectFile>(read).kind, options->separator);
+  if (const std::optional<Message> error = task->LoadProjectFile(options->project)) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", error->text.c_str());
     return kExitUsageOrFile;
   }
-  if (const std::optional<Message>& warning = wizard.LoadWarning()) {
+  if (const std::optional<Message>& warning = task->LoadWarning()) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", warning->text.c_str());
   }
-  const SmokeWalkResult walk = WalkToCalculation(wizard);
-  const std::string& rtf = wizard.Report().Document().Bytes();
+  const WalkResult walk = WalkToCalculation(*task);
+  const std::string& rtf = task->ReportBytes();
 
   bool written = true;
   const auto report_failure = [&written](const std::optional<std::string>& failure) {
@@ -155,12 +142,12 @@ int RunReportCommand(int argc, char** argv) {
   };
   // The RTF file is what the window's "Отчет в файл" writes: on A4.
   if (options->rtf) report_failure(WriteOutputFile(*options->rtf, WithA4Page(rtf)));
-  if (options->json) {
-    report_failure(
-        WriteOutputFile(*options->json, SmokeReportJson(wizard, walk.message, walk.stopped_page)));
-  }
+  if (options->json) report_failure(WriteOutputFile(*options->json, task->ReportJson(walk)));
   report_failure(WriteReportPages(rtf, options->pages));
-  if (AsksForNoOutput(*options)) PrintSummary(wizard, walk);
+  if (AsksForNoOutput(*options)) {
+    std::fputs(task->SummaryText(walk).c_str(), stdout);
+    std::fflush(stdout);
+  }
 
   if (walk.message) std::fprintf(stderr, "%s\n", walk.message->text.c_str());
   if (!written) return kExitUsageOrFile;

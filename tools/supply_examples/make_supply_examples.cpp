@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", path.c_str(), failed->text.c_str());
       return 1;
     }
-    const SupplyWalkResult walk = WalkSupplyToCalculation(reader);
+    const SupplyWalkResult walk = WalkToCalculation(reader);
     if (walk.message || std::holds_alternative<std::monostate>(reader.Results())) {
       std::fprintf(stderr, "%s does not calculate: %s\n", path.c_str(),
                    walk.message ? walk.message->text.c_str() : "no results");

@@ -15,7 +15,9 @@
 #include "common/number_format.h"
 #include "common/numeric_input.h"
 #include "smoke_exhaust/smoke_fields.h"
+#include "smoke_exhaust/smoke_json.h"
 #include "smoke_exhaust/smoke_project_file.h"
+#include "smoke_exhaust/smoke_summary.h"
 
 namespace loris {
 namespace {
@@ -460,19 +462,6 @@ std::optional<Message> SmokeWizard::NetworkStep() {
   return std::nullopt;
 }
 
-SmokeWalkResult WalkToCalculation(SmokeWizard& wizard) {
-  SmokeWalkResult result;
-  for (;;) {
-    const int page = wizard.Page();
-    result.message = wizard.Next();
-    if (result.message) {
-      result.stopped_page = page;
-      return result;
-    }
-    if (page == kSmokePageCount) return result;
-  }
-}
-
 // ------------------------------------------------------------ files
 
 void SmokeWizard::LoadProject(SmokeProject project) {
@@ -506,6 +495,14 @@ std::optional<Message> SmokeWizard::SaveProjectFile(const std::string& path,
     return Error(std::move(*refused));
   }
   return std::nullopt;
+}
+
+std::string SmokeWizard::ReportJson(const WalkResult& walk) const {
+  return SmokeReportJson(*this, walk.message, walk.stopped_page);
+}
+
+std::string SmokeWizard::SummaryText(const WalkResult& walk) const {
+  return SmokeSummaryText(*this, walk);
 }
 
 }  // namespace loris

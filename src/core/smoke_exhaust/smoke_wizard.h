@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/calculation_task.h"
 #include "common/message.h"
 #include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/smoke_project.h"
@@ -85,13 +86,14 @@ using SmokeCalculation =
     std::function<SmokeCalculationOutcome(const SmokeProject& project, const SmokeResults& accepted,
                                           SmokeReport& report, char separator)>;
 
-class SmokeWizard {
+class SmokeWizard : public CalculationTask {
  public:
   // A new window: page 1, the default project in the edits, Corridor, the
   // report preamble shown.
   explicit SmokeWizard(char separator);
 
-  char Separator() const { return separator_; }
+  ProjectKind Kind() const override { return ProjectKind::kSmokeExhaust; }
+  char Separator() const override { return separator_; }
 
   // The project: fields, edits, fire-load slots and user materials, network
   // sections. The fire-load dialog and the section commands work on it
@@ -114,11 +116,13 @@ class SmokeWizard {
   // ---- the buttons
   // "Далее" / "Расчет". The message to show, or none; the page moves on only
   // when there is none.
-  std::optional<Message> Next();
+  std::optional<Message> Next() override;
   // "Назад": one page back, no check, the report untouched. Nothing on page 1.
-  void Back();
+  void Back() override;
 
   int Page() const { return page_; }
+  int PagePosition() const override { return page_; }
+  bool OnLastPage() const override { return page_ == kSmokePageCount; }
   SmokeWizardState State() const;
   // "(от " 0.4·h_к " до " 0.5·h_к " м)", shortest decimal texts.
   std::string CorridorHint() const;
@@ -131,6 +135,7 @@ class SmokeWizard {
   const SmokeResults& Results() const { return results_; }
 
   const SmokeReport& Report() const { return report_; }
+  const std::string& ReportBytes() const override { return report_.Document().Bytes(); }
 
   // The calculation of "Расчет" plugs in here (CalculateSmokeExhaust of
   // smoke_calculation.h for the window and the command line). Without one,
@@ -145,14 +150,19 @@ class SmokeWizard {
   void LoadProject(SmokeProject project);
   // Reads a ".smkprj" file; on a missing or unreadable file the current
   // project stays and the message says why.
-  std::optional<Message> LoadProjectFile(const std::string& path);
+  std::optional<Message> LoadProjectFile(const std::string& path) override;
   // What the last LoadProjectFile noticed in a file it loaded all the same:
   // values it could not read (their defaults were taken) or a file without
   // any project key. A warning for the user; none after a clean load.
-  const std::optional<Message>& LoadWarning() const { return load_warning_; }
+  const std::optional<Message>& LoadWarning() const override { return load_warning_; }
   // Saves to a ".smkprj" file (see smoke_project_file.h); `created` is the
   // date and time for the header. The message says why nothing was saved.
-  std::optional<Message> SaveProjectFile(const std::string& path, std::string_view created);
+  std::optional<Message> SaveProjectFile(const std::string& path,
+                                         std::string_view created) override;
+
+  // The JSON document (smoke_json.h) and the summary (smoke_summary.h).
+  std::string ReportJson(const WalkResult& walk) const override;
+  std::string SummaryText(const WalkResult& walk) const override;
 
  private:
   std::optional<Message> RunStep(int step);
@@ -175,15 +185,9 @@ class SmokeWizard {
   SmokeCalculation calculation_;
 };
 
-// What a walk through the wizard ended with.
-struct SmokeWalkResult {
-  std::optional<Message> message;   // the message that stopped it
-  std::optional<int> stopped_page;  // 1-based page it stopped on
-};
-
-// "Далее" on pages 1 to 3, then "Расчет" on page 4, from the page shown, as
-// the window's user does; the walk stops at the first message.
-SmokeWalkResult WalkToCalculation(SmokeWizard& wizard);
+// What a walk through the wizard ended with (WalkToCalculation of
+// calculation_task.h walks it).
+using SmokeWalkResult = WalkResult;
 
 // ---- the texts of the messages
 inline constexpr std::string_view kNoSectionsMessage =

@@ -8,8 +8,10 @@
 #include "common/ini_file_error.h"
 #include "supply_ventilation/supply_constants.h"
 #include "supply_ventilation/supply_fields.h"
+#include "supply_ventilation/supply_json.h"
 #include "supply_ventilation/supply_page_reading.h"
 #include "supply_ventilation/supply_project_file.h"
+#include "supply_ventilation/supply_summary.h"
 
 namespace loris {
 namespace {
@@ -312,25 +314,24 @@ std::optional<Message> SupplyWizard::SaveProjectFile(const std::string& path,
   return std::nullopt;
 }
 
-SupplyWalkResult WalkSupplyToCalculation(SupplyWizard& wizard) {
-  SupplyWalkResult walk;
-  for (;;) {
-    const SupplyPage page = wizard.Page();
-    const bool last = IsLastSupplyPage(page);
-    if (std::optional<Message> message = wizard.Next()) {
-      walk.message = std::move(message);
-      int position = 1;
-      if (page != SupplyPage::kStart) {
-        for (SupplyPage p : SupplyPageSequence(wizard.Project().Variant)) {
-          ++position;
-          if (p == page) break;
-        }
-      }
-      walk.stopped_page = position;
-      return walk;
-    }
-    if (last) return walk;
+int SupplyWizard::PagePosition() const {
+  if (page_ == SupplyPage::kStart) return 1;
+  int position = 1;
+  for (SupplyPage page : SupplyPageSequence(project_.Variant)) {
+    ++position;
+    if (page == page_) break;
   }
+  return position;
+}
+
+bool SupplyWizard::OnLastPage() const { return IsLastSupplyPage(page_); }
+
+std::string SupplyWizard::ReportJson(const WalkResult& walk) const {
+  return SupplyReportJson(*this, walk.message, walk.stopped_page);
+}
+
+std::string SupplyWizard::SummaryText(const WalkResult& walk) const {
+  return SupplySummaryText(*this, walk);
 }
 
 }  // namespace loris

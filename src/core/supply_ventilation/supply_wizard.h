@@ -18,6 +18,7 @@
 #include <string_view>
 #include <variant>
 
+#include "common/calculation_task.h"
 #include "common/message.h"
 #include "reports/rtf_document.h"
 #include "supply_ventilation/airlock_zone_calculation.h"
@@ -64,11 +65,12 @@ struct SupplyWizardState {
 using SupplyResults =
     std::variant<std::monostate, StairwellResults, LiftResults, AirlockResults, ZoneResults>;
 
-class SupplyWizard {
+class SupplyWizard : public CalculationTask {
  public:
   explicit SupplyWizard(char separator);
 
-  char Separator() const { return separator_; }
+  ProjectKind Kind() const override { return ProjectKind::kSupplyVentilation; }
+  char Separator() const override { return separator_; }
   const SupplyProject& Project() const { return project_; }
 
   // ---- what the user types and chooses
@@ -84,22 +86,30 @@ class SupplyWizard {
   void SelectTmbrVariant(std::int32_t tmbr_variant);
 
   // ---- the buttons
-  std::optional<Message> Next();
-  void Back();
+  std::optional<Message> Next() override;
+  void Back() override;
 
   SupplyPage Page() const { return page_; }
+  // The start page is the first, then the pages of the variant.
+  int PagePosition() const override;
+  bool OnLastPage() const override;
   SupplyWizardState State() const;
   const RtfDocument& Report() const { return report_; }
+  const std::string& ReportBytes() const override { return report_.Bytes(); }
   const SupplyResults& Results() const { return results_; }
 
   // ---- project files
   // Reads a ".isrprj" file; the start page is shown and the report keeps
   // what it shows. A missing or unreadable file leaves everything as it was.
-  std::optional<Message> LoadProjectFile(const std::string& path);
-  const std::optional<Message>& LoadWarning() const { return load_warning_; }
+  std::optional<Message> LoadProjectFile(const std::string& path) override;
+  const std::optional<Message>& LoadWarning() const override { return load_warning_; }
   // Takes the variant's boxes and radios as the save does and writes the
   // file atomically; the message says why nothing was saved.
-  std::optional<Message> SaveProjectFile(const std::string& path, std::string_view created);
+  std::optional<Message> SaveProjectFile(const std::string& path,
+                                         std::string_view created) override;
+  // The JSON document (supply_json.h) and the summary (supply_summary.h).
+  std::string ReportJson(const WalkResult& walk) const override;
+  std::string SummaryText(const WalkResult& walk) const override;
   // The project as a save would take it from the boxes and radios.
   std::optional<Message> TakeForSave(SupplyProject& taken) const;
   // Replaces the project by one read from a file and shows the start page.
@@ -121,12 +131,8 @@ class SupplyWizard {
   std::string og_hint_, ug_hint_;
 };
 
-struct SupplyWalkResult {
-  std::optional<Message> message;
-  std::optional<int> stopped_page;  // 1-based, the start page being 1
-};
-
-// "Далее" from the page shown up to the last page, then "Расчет" once.
-SupplyWalkResult WalkSupplyToCalculation(SupplyWizard& wizard);
+// What a walk through the wizard ended with (WalkToCalculation of
+// calculation_task.h walks it).
+using SupplyWalkResult = WalkResult;
 
 }  // namespace loris

@@ -89,7 +89,7 @@ TEST(Airlock, CurtainUsesTheInsideTemperatureTheProjectHolds) {
   ASSERT_FALSE(wizard.Next());
   EXPECT_FALSE(wizard.Enabled(SupplyEdit::kTmbrInsideAirTemp));
   EXPECT_EQ(wizard.Text(SupplyEdit::kTmbrInsideAirTemp), "");
-  ASSERT_FALSE(WalkSupplyToCalculation(wizard).message);
+  ASSERT_FALSE(WalkToCalculation(wizard).message);
   const AirlockResults& r = ResultsOf<AirlockResults>(wizard);
   EXPECT_DOUBLE_EQ(r.RhoR, 353 / 303.15);
   EXPECT_FALSE(ReportHas(wizard, "Плотность воздуха во внутренних помещениях"));
@@ -116,7 +116,7 @@ TEST(SafetyZone, BuildingWithoutUndergroundFloorsHasNoNegativeFloors) {
   wizard.SelectVariant(SupplyVariant::kSafetyZone);
   ASSERT_FALSE(wizard.Next());
   wizard.SetText(SupplyEdit::kZoneUGFloorQty, "0");
-  ASSERT_FALSE(WalkSupplyToCalculation(wizard).message);
+  ASSERT_FALSE(WalkToCalculation(wizard).message);
   const ZoneResults& r = ResultsOf<ZoneResults>(wizard);
   ASSERT_EQ(r.Evacuation.size(), 9u);
   ASSERT_EQ(r.Stay.size(), 9u);
@@ -140,12 +140,12 @@ TEST(Airlock, CurtainInsideTemperatureTravelsWithTheFile) {
     SupplyWizard wizard(',');
     wizard.SetText(SupplyEdit::kZoneInsideAirTemp, "40");  // another page's box: not this project's
     ASSERT_FALSE(wizard.LoadProjectFile(path));
-    ASSERT_FALSE(WalkSupplyToCalculation(wizard).message);
+    ASSERT_FALSE(WalkToCalculation(wizard).message);
     EXPECT_DOUBLE_EQ(ResultsOf<AirlockResults>(wizard).RhoR, rho_r);
     ASSERT_FALSE(wizard.SaveProjectFile(path, "01.01.2024 0:00:00"));
     SupplyWizard again(',');
     ASSERT_FALSE(again.LoadProjectFile(path));
-    ASSERT_FALSE(WalkSupplyToCalculation(again).message);
+    ASSERT_FALSE(WalkToCalculation(again).message);
     EXPECT_DOUBLE_EQ(ResultsOf<AirlockResults>(again).RhoR, rho_r);
   }
   std::remove(path.c_str());

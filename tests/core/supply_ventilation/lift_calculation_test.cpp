@@ -70,7 +70,7 @@ TEST(LiftAbove, GivenCageCoefficientIsUsedAsTyped) {
   ASSERT_FALSE(wizard.Next());
   ASSERT_FALSE(wizard.Next());
   wizard.SetText(SupplyEdit::kLiftCageKoefXil, "7.5");
-  ASSERT_FALSE(WalkSupplyToCalculation(wizard).message);
+  ASSERT_FALSE(WalkToCalculation(wizard).message);
   const LiftResults& r = ResultsOf<LiftResults>(wizard);
   EXPECT_FALSE(r.XilDerived);
   EXPECT_EQ(r.Xil, 7.5);
@@ -84,7 +84,7 @@ TEST(LiftAbove, ZeroShaftSectionGivesTheBareCageCoefficient) {
   ASSERT_FALSE(wizard.Next());
   ASSERT_FALSE(wizard.Next());
   wizard.SetText(SupplyEdit::kLiftShaftArea, "0");
-  ASSERT_FALSE(WalkSupplyToCalculation(wizard).message);
+  ASSERT_FALSE(WalkToCalculation(wizard).message);
   EXPECT_EQ(ResultsOf<LiftResults>(wizard).Xil, 4.3);
 }
 

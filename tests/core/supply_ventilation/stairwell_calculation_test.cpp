@@ -75,7 +75,7 @@ TEST(StairwellAbove, OneStairwellCountsItself) {
   wizard.SelectVariant(SupplyVariant::kStairwellAbove);
   ASSERT_FALSE(wizard.Next());
   wizard.SetText(SupplyEdit::kOGStairWellQty, "1");
-  ASSERT_FALSE(WalkSupplyToCalculation(wizard).message);
+  ASSERT_FALSE(WalkToCalculation(wizard).message);
   EXPECT_EQ(ResultsOf<StairwellResults>(wizard).q, 1);
   EXPECT_TRUE(ReportHas(wizard, "\\b q\\b0  = p = \\b 1\\b0\\par "));
 }
@@ -108,7 +108,7 @@ TEST(StairwellAbove, ZeroStairwellAreaFallsBackToAThousandMetresASecond) {
   ASSERT_FALSE(wizard.Next());
   ASSERT_FALSE(wizard.Next());
   wizard.SetText(SupplyEdit::kSWProjArea, "0");
-  ASSERT_FALSE(WalkSupplyToCalculation(wizard).message);
+  ASSERT_FALSE(WalkToCalculation(wizard).message);
   const StairwellResults& r = ResultsOf<StairwellResults>(wizard);
   EXPECT_EQ(Printed(r.vsI), "0.00");
   EXPECT_EQ(Printed(r.vs), "1000.00");
@@ -155,7 +155,7 @@ TEST(StairwellBelow, OneUndergroundFloorSkipsTheSummation) {
   wizard.SelectVariant(SupplyVariant::kStairwellUnder);
   ASSERT_FALSE(wizard.Next());
   wizard.SetText(SupplyEdit::kUGFloorQty, "1");
-  ASSERT_FALSE(WalkSupplyToCalculation(wizard).message);
+  ASSERT_FALSE(WalkToCalculation(wizard).message);
   const StairwellResults& r = ResultsOf<StairwellResults>(wizard);
   EXPECT_EQ(r.SumGs, r.Gs);
   EXPECT_EQ(r.Ps, r.PsI);

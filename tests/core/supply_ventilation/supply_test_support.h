@@ -16,7 +16,7 @@ inline std::string Printed(double value) { return FormatFixed2(value, '.'); }
 // A fresh wizard with `variant` chosen, walked to the calculation.
 inline void WalkDefaults(SupplyWizard& wizard, SupplyVariant variant) {
   wizard.SelectVariant(variant);
-  const SupplyWalkResult walk = WalkSupplyToCalculation(wizard);
+  const SupplyWalkResult walk = WalkToCalculation(wizard);
   ASSERT_FALSE(walk.message.has_value()) << walk.message->text;
 }
 

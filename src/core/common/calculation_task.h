@@ -1,0 +1,68 @@
+#pragma once
+// What every calculation task of the program is to the window and the
+// command line around it: a wizard of pages with "Далее" and "Назад", a
+// report that grows with it, a project file it loads and saves, and what a
+// walk through it gives (a JSON document, a summary for a person). The smoke
+// exhaust and the supply ventilation wizards both implement it, so that what
+// both need (the command-line report, input checks, drawings, a building
+// summary) is written once against this interface.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/message.h"
+#include "common/project_kind.h"
+
+namespace loris {
+
+// What a walk through the wizard ended with.
+struct WalkResult {
+  std::optional<Message> message;   // the message that stopped it
+  std::optional<int> stopped_page;  // 1-based page it stopped on
+};
+
+class CalculationTask {
+ public:
+  virtual ~CalculationTask() = default;
+
+  virtual ProjectKind Kind() const = 0;
+  virtual char Separator() const = 0;
+
+  // ---- the buttons: "Далее" ("Расчет" on the last page) and "Назад"
+  // The message to show, or none; the page moves on only when there is none.
+  virtual std::optional<Message> Next() = 0;
+  virtual void Back() = 0;
+  // The page shown: its 1-based place in the pages of the project's variant,
+  // and whether "Далее" reads "Расчет" there.
+  virtual int PagePosition() const = 0;
+  virtual bool OnLastPage() const = 0;
+
+  // The report as shown: RTF bytes in code page 1251.
+  virtual const std::string& ReportBytes() const = 0;
+
+  // ---- project files
+  // Loads a file of this task's kind; a missing, unreadable or foreign file
+  // leaves everything as it was and the message says why.
+  virtual std::optional<Message> LoadProjectFile(const std::string& path) = 0;
+  // What the last load noticed in a file it loaded all the same.
+  virtual const std::optional<Message>& LoadWarning() const = 0;
+  // The message says why nothing was saved; `created` dates the header.
+  virtual std::optional<Message> SaveProjectFile(const std::string& path,
+                                                 std::string_view created) = 0;
+
+  // ---- what a walk gives
+  // The JSON document of "loris-smoke-cli report --json".
+  virtual std::string ReportJson(const WalkResult& walk) const = 0;
+  // A few lines for a person at a terminal.
+  virtual std::string SummaryText(const WalkResult& walk) const = 0;
+};
+
+// "Далее" from the page shown up to the last page, then "Расчет" once, as the
+// window's user does; the walk stops at the first message.
+WalkResult WalkToCalculation(CalculationTask& task);
+
+// A new task of that kind (with its calculation), as a new window has it.
+std::unique_ptr<CalculationTask> NewCalculationTask(ProjectKind kind, char separator);
+
+}  // namespace loris
