@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "common/project_file_name.h"
 #include "reports/report_export.h"
@@ -32,6 +33,25 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   return button;
 }
 
+// Lays out `panel`: its content above a strip of buttons, `left` at the left
+// and `right` at the right. Returns the strip, for buttons added later.
+QHBoxLayout* ContentAboveButtons(QWidget* panel, QWidget* content, int strip_left_margin,
+                                 QWidget* left, std::initializer_list<QWidget*> right) {
+  auto* strip = new QHBoxLayout;
+  strip->setContentsMargins(strip_left_margin, 4, 4, 4);
+  strip->setSpacing(6);
+  strip->addWidget(left);
+  strip->addStretch(1);
+  for (QWidget* button : right) strip->addWidget(button);
+
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(content, 1);
+  layout->addLayout(strip);
+  return strip;
+}
+
 // «Далее» and «Расчет» with their first letter as the mnemonic (Alt+Д, Alt+Р).
 QString WithMnemonic(std::string_view caption) { return QStringLiteral("&") + ToQt(caption); }
 
@@ -41,8 +61,6 @@ CalculationWindow::CalculationWindow(TaskKind kind, const ProjectFileKind& files
     : TaskWindow(kind, parent), files_(files) {
   setFont(DialogFont());
 }
-
-CalculationWindow::~CalculationWindow() = default;
 
 void CalculationWindow::Assemble(const std::function<QWidget*(QWidget* panel)>& make_pages) {
   PanelIn = new QWidget(this);
@@ -57,19 +75,7 @@ void CalculationWindow::Assemble(const std::function<QWidget*(QWidget* panel)>& 
   bbPrev = Button(QStringLiteral("&Назад"), "bbPrev", PanelIn);
   // ShowState gives the caption.
   bbNext = Button(QString(), "bbNext", PanelIn);
-  auto* strip = new QHBoxLayout;
-  strip->setContentsMargins(4, 4, 4, 4);
-  strip->setSpacing(6);
-  strip->addWidget(bbHidePanIn);
-  strip->addStretch(1);
-  strip->addWidget(bbPrev);
-  strip->addWidget(bbNext);
-
-  auto* panel_layout = new QVBoxLayout(PanelIn);
-  panel_layout->setContentsMargins(0, 0, 0, 0);
-  panel_layout->setSpacing(0);
-  panel_layout->addWidget(pages, 1);
-  panel_layout->addLayout(strip);
+  ContentAboveButtons(PanelIn, pages, 4, bbHidePanIn, {bbPrev, bbNext});
 
   connect(bbHidePanIn, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(true); });
   connect(bbPrev, &QPushButton::clicked, this, &CalculationWindow::bbPrevClick);
@@ -108,18 +114,7 @@ QWidget* CalculationWindow::CreateReportPane() {
   bbShowPanIn = Button(QStringLiteral("Ра&звернуть"), "bbShowPanIn", pane);
   bbShowPanIn->hide();
   bbSaveToFile = Button(QStringLiteral("Отч&ет в файл"), "bbSaveToFile", pane);
-  report_strip_ = new QHBoxLayout;
-  report_strip_->setContentsMargins(0, 4, 4, 4);
-  report_strip_->setSpacing(6);
-  report_strip_->addWidget(bbShowPanIn);
-  report_strip_->addStretch(1);
-  report_strip_->addWidget(bbSaveToFile);
-
-  auto* layout = new QVBoxLayout(pane);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(JvRichEditOut, 1);
-  layout->addLayout(report_strip_);
+  report_strip_ = ContentAboveButtons(pane, JvRichEditOut, 0, bbShowPanIn, {bbSaveToFile});
 
   connect(bbShowPanIn, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(false); });
   connect(bbSaveToFile, &QPushButton::clicked, this, &CalculationWindow::bbSaveToFileClick);

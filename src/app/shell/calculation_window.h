@@ -5,8 +5,9 @@
 // that hands every press to core's wizard and shows what it answers.
 //
 // A calculation window makes its own pages in Assemble, answers the hooks
-// below from its own wizard (SmokeWizard, SupplyWizard) and adds what only it
-// has; it builds neither the strips nor the file commands itself.
+// below from its own wizard (SmokeWizard, SupplyWizard; WizardWindow forwards
+// the calls both wizards answer alike) and adds what only it has; it builds
+// neither the strips nor the file commands itself.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "common/message.h"
+#include "shell/qt_text.h"
 #include "shell/task_window.h"
 
 class QHBoxLayout;
@@ -46,7 +48,6 @@ class CalculationWindow : public TaskWindow {
   Q_OBJECT
  public:
   CalculationWindow(TaskKind kind, const ProjectFileKind& files, QWidget* parent = nullptr);
-  ~CalculationWindow() override;
 
   // Loads a project file without asking for it (files named on the command
   // line or chosen in the main window). A file that cannot be read is
@@ -119,6 +120,31 @@ class CalculationWindow : public TaskWindow {
   QHBoxLayout* report_strip_ = nullptr;
   // A report with nothing but its heading belongs to no inputs.
   bool report_shows_inputs_ = false;
+};
+
+// A calculation window on core's wizard W, which takes the decimal separator
+// and answers back, load and save in the same words whatever it calculates.
+template <class W>
+class WizardWindow : public CalculationWindow {
+ public:
+  W& Wizard() { return wizard_; }
+  const W& Wizard() const { return wizard_; }
+
+ protected:
+  WizardWindow(TaskKind kind, const ProjectFileKind& files, QWidget* parent)
+      : CalculationWindow(kind, files, parent), wizard_(LocaleDecimalSeparator()) {}
+
+  void WizardBack() override { wizard_.Back(); }
+  std::optional<Message> WizardLoad(const std::string& path) override {
+    return wizard_.LoadProjectFile(path);
+  }
+  std::optional<Message> WizardLoadWarning() const override { return wizard_.LoadWarning(); }
+  std::optional<Message> WizardSave(const std::string& path, std::string_view created) override {
+    return wizard_.SaveProjectFile(path, created);
+  }
+
+ private:
+  W wizard_;
 };
 
 }  // namespace loris

@@ -23,15 +23,13 @@
 namespace loris {
 
 TMDIChildSmkCalk::TMDIChildSmkCalk(QWidget* parent)
-    : CalculationWindow(TaskKind::SmokeExhaust,
-                        {kSmkprjOpenTitle, kSmkprjSaveTitle, kSmkprjFilter, kSmkprjExtension},
-                        parent),
-      wizard_(LocaleDecimalSeparator()) {
+    : WizardWindow(TaskKind::SmokeExhaust,
+                   {kSmkprjOpenTitle, kSmkprjSaveTitle, kSmkprjFilter, kSmkprjExtension}, parent) {
   setObjectName(QStringLiteral("MDIChildSmkCalk"));
   // "Расчет" runs the calculation of the variant and the network.
-  wizard_.SetCalculation(CalculateSmokeExhaust);
+  Wizard().SetCalculation(CalculateSmokeExhaust);
   SharedDialogs::Create();
-  fire_load_dialog_ = new TFormFireLoad(wizard_.Separator(), this);
+  fire_load_dialog_ = new TFormFireLoad(Wizard().Separator(), this);
 
   Assemble([this](QWidget* panel) { return CreatePages(panel); });
   bRun = AddReportButton(QStringLiteral("&Подбор вентилятора"), "bRun");
@@ -41,8 +39,6 @@ TMDIChildSmkCalk::TMDIChildSmkCalk(QWidget* parent)
   ShowAll();
 }
 
-TMDIChildSmkCalk::~TMDIChildSmkCalk() = default;
-
 QString TMDIChildSmkCalk::TitleFor(int variant_id) {
   return QStringLiteral("Расчет системы вытяжной противодымной вентиляции - Вариант ") +
          QString::number(variant_id + 1);
@@ -51,12 +47,12 @@ QString TMDIChildSmkCalk::TitleFor(int variant_id) {
 QWidget* TMDIChildSmkCalk::CreatePages(QWidget* panel) {
   PageControl = new QStackedWidget(panel);
   PageControl->setObjectName(QStringLiteral("PageControl"));
-  tshRoom = new SmokePageRoom(wizard_, PageControl);
-  tshFireLoad = new SmokePageFireLoad(wizard_, fire_load_dialog_, PageControl);
-  tshCorridor = new SmokePageCorridor(wizard_, PageControl);
-  tshFirePlace = new SmokePageFirePlace(wizard_, PageControl);
-  tshParking = new SmokePageParking(wizard_, PageControl);
-  tshNetwork = new SmokePageNetwork(wizard_, PageControl);
+  tshRoom = new SmokePageRoom(Wizard(), PageControl);
+  tshFireLoad = new SmokePageFireLoad(Wizard(), fire_load_dialog_, PageControl);
+  tshCorridor = new SmokePageCorridor(Wizard(), PageControl);
+  tshFirePlace = new SmokePageFirePlace(Wizard(), PageControl);
+  tshParking = new SmokePageParking(Wizard(), PageControl);
+  tshNetwork = new SmokePageNetwork(Wizard(), PageControl);
   for (SmokePage* page : std::initializer_list<SmokePage*>{tshRoom, tshFireLoad, tshCorridor,
                                                            tshFirePlace, tshParking, tshNetwork}) {
     PageControl->addWidget(page);
@@ -100,7 +96,7 @@ void TMDIChildSmkCalk::ShowLoadedProject() {
 }
 
 void TMDIChildSmkCalk::ShowState() {
-  const SmokeWizardState state = wizard_.State();
+  const SmokeWizardState state = Wizard().State();
   PageControl->setCurrentWidget(PageOf(state.view));
   ShowButtons(state.back_enabled, state.forward_caption);
   bRun->setEnabled(state.fan_selection_enabled);
@@ -114,34 +110,21 @@ void TMDIChildSmkCalk::FinishTyping() { tshRoom->CommitOpeningEdit(); }
 // ------------------------------------------------------------ the wizard
 
 WizardStep TMDIChildSmkCalk::WizardNext() {
-  const bool calculating = wizard_.Page() == kSmokePageCount;
+  const bool calculating = Wizard().Page() == kSmokePageCount;
   WizardStep step;
-  step.message = wizard_.Next();
+  step.message = Wizard().Next();
   // A refused press shows the report as far as its steps wrote it.
   step.report_rebuilt = true;
-  if (calculating && wizard_.ComputedValues().Calculation) {
+  if (calculating && Wizard().ComputedValues().Calculation) {
     step.results_heading = ToQt(kCalculatedValuesHeading);
   }
   return step;
 }
 
-void TMDIChildSmkCalk::WizardBack() { wizard_.Back(); }
-
-std::optional<Message> TMDIChildSmkCalk::WizardLoad(const std::string& path) {
-  return wizard_.LoadProjectFile(path);
-}
-
-std::optional<Message> TMDIChildSmkCalk::WizardLoadWarning() const { return wizard_.LoadWarning(); }
-
-std::optional<Message> TMDIChildSmkCalk::WizardSave(const std::string& path,
-                                                    std::string_view created) {
-  return wizard_.SaveProjectFile(path, created);
-}
-
 const std::string& TMDIChildSmkCalk::ReportBytes() const {
-  return wizard_.Report().Document().Bytes();
+  return Wizard().Report().Document().Bytes();
 }
 
-std::string TMDIChildSmkCalk::ProjectName() const { return wizard_.Project().Edits.ProjectName; }
+std::string TMDIChildSmkCalk::ProjectName() const { return Wizard().Project().Edits.ProjectName; }
 
 }  // namespace loris

@@ -26,16 +26,12 @@ class SmokePageParking;
 class SmokePageRoom;
 class TFormFireLoad;
 
-class TMDIChildSmkCalk : public CalculationWindow {
+class TMDIChildSmkCalk : public WizardWindow<SmokeWizard> {
   Q_OBJECT
  public:
   explicit TMDIChildSmkCalk(QWidget* parent = nullptr);
-  ~TMDIChildSmkCalk() override;
 
   static QString TitleFor(int variant_id);
-
-  SmokeWizard& Wizard() { return wizard_; }
-  const SmokeWizard& Wizard() const { return wizard_; }
 
   // ---- the controls of this window's own
   QStackedWidget* PageControl = nullptr;
@@ -56,10 +52,6 @@ class TMDIChildSmkCalk : public CalculationWindow {
 
  protected:
   WizardStep WizardNext() override;
-  void WizardBack() override;
-  std::optional<Message> WizardLoad(const std::string& path) override;
-  std::optional<Message> WizardLoadWarning() const override;
-  std::optional<Message> WizardSave(const std::string& path, std::string_view created) override;
   const std::string& ReportBytes() const override;
   std::string ProjectName() const override;
 
@@ -72,7 +64,6 @@ class TMDIChildSmkCalk : public CalculationWindow {
   QWidget* CreatePages(QWidget* panel);
   SmokePage* PageOf(SmokePageView view) const;
 
-  SmokeWizard wizard_;
   TFormFireLoad* fire_load_dialog_ = nullptr;
 };
 

@@ -15,10 +15,8 @@
 namespace loris {
 
 TMDIChildInflowSmkVent::TMDIChildInflowSmkVent(QWidget* parent)
-    : CalculationWindow(TaskKind::SupplyVentilation,
-                        {kIsrprjOpenTitle, kIsrprjSaveTitle, kIsrprjFilter, kIsrprjExtension},
-                        parent),
-      wizard_(LocaleDecimalSeparator()) {
+    : WizardWindow(TaskKind::SupplyVentilation,
+                   {kIsrprjOpenTitle, kIsrprjSaveTitle, kIsrprjFilter, kIsrprjExtension}, parent) {
   setObjectName(QStringLiteral("MDIChildInflowSmkVent"));
   Assemble([this](QWidget* panel) { return CreatePages(panel); });
   connect(tshStart->SpeedButtonOpenFile, &QToolButton::clicked, this,
@@ -27,8 +25,6 @@ TMDIChildInflowSmkVent::TMDIChildInflowSmkVent(QWidget* parent)
           &TMDIChildInflowSmkVent::SaveProjectAs);
   ShowAll();
 }
-
-TMDIChildInflowSmkVent::~TMDIChildInflowSmkVent() = default;
 
 QString TMDIChildInflowSmkVent::TitleFor(int variant_id) {
   return QStringLiteral("Расчет системы приточной противодымной вентиляции - Вариант ") +
@@ -44,13 +40,13 @@ void TMDIChildInflowSmkVent::AddPage(SupplyPageWidget* page) {
 QWidget* TMDIChildInflowSmkVent::CreatePages(QWidget* panel) {
   PageControlSmk = new QStackedWidget(panel);
   PageControlSmk->setObjectName(QStringLiteral("PageControlSmk"));
-  tshStart = new SupplyPageStart(wizard_, PageControlSmk);
+  tshStart = new SupplyPageStart(Wizard(), PageControlSmk);
   AddPage(tshStart);
   for (auto* create : {CreateStairwellAbovePage, CreateStairwellUnderPage, CreateStairwellAirPage,
                        CreateStairwellOpeningsPage, CreateLiftAbovePage, CreateLiftUnderPage,
                        CreateLiftShaftPage, CreateLiftAirPage, CreateAirlockKindPage,
                        CreateAirlockBuildingPage, CreateAirlockDoorsPage, CreateSafetyZonePage}) {
-    AddPage(create(wizard_, PageControlSmk));
+    AddPage(create(Wizard(), PageControlSmk));
   }
   return PageControlSmk;
 }
@@ -65,7 +61,7 @@ SupplyPageWidget* TMDIChildInflowSmkVent::PageOf(SupplyPage page) const {
 }
 
 void TMDIChildInflowSmkVent::ShowState() {
-  const SupplyWizardState state = wizard_.State();
+  const SupplyWizardState state = Wizard().State();
   PageControlSmk->setCurrentWidget(PageOf(state.page));
   ShowButtons(state.back_enabled, state.forward_caption);
   for (SupplyPageWidget* page : pages_) page->Refresh(state);
@@ -74,32 +70,17 @@ void TMDIChildInflowSmkVent::ShowState() {
 // ------------------------------------------------------------ the wizard
 
 WizardStep TMDIChildInflowSmkVent::WizardNext() {
-  const bool calculating = IsLastSupplyPage(wizard_.Page());
+  const bool calculating = IsLastSupplyPage(Wizard().Page());
   WizardStep step;
-  step.message = wizard_.Next();
+  step.message = Wizard().Next();
   // A refused press leaves the project and the report as the press before.
   step.report_rebuilt = !step.message;
   if (step.report_rebuilt && calculating) step.results_heading = ToQt(kSupplyCalculationHeading);
   return step;
 }
 
-void TMDIChildInflowSmkVent::WizardBack() { wizard_.Back(); }
+const std::string& TMDIChildInflowSmkVent::ReportBytes() const { return Wizard().Report().Bytes(); }
 
-std::optional<Message> TMDIChildInflowSmkVent::WizardLoad(const std::string& path) {
-  return wizard_.LoadProjectFile(path);
-}
-
-std::optional<Message> TMDIChildInflowSmkVent::WizardLoadWarning() const {
-  return wizard_.LoadWarning();
-}
-
-std::optional<Message> TMDIChildInflowSmkVent::WizardSave(const std::string& path,
-                                                          std::string_view created) {
-  return wizard_.SaveProjectFile(path, created);
-}
-
-const std::string& TMDIChildInflowSmkVent::ReportBytes() const { return wizard_.Report().Bytes(); }
-
-std::string TMDIChildInflowSmkVent::ProjectName() const { return wizard_.Project().ProjectName; }
+std::string TMDIChildInflowSmkVent::ProjectName() const { return Wizard().Project().ProjectName; }
 
 }  // namespace loris

@@ -20,16 +20,12 @@ namespace loris {
 class SupplyPageStart;
 class SupplyPageWidget;
 
-class TMDIChildInflowSmkVent : public CalculationWindow {
+class TMDIChildInflowSmkVent : public WizardWindow<SupplyWizard> {
   Q_OBJECT
  public:
   explicit TMDIChildInflowSmkVent(QWidget* parent = nullptr);
-  ~TMDIChildInflowSmkVent() override;
 
   static QString TitleFor(int variant_id);
-
-  SupplyWizard& Wizard() { return wizard_; }
-  const SupplyWizard& Wizard() const { return wizard_; }
   SupplyPageWidget* PageOf(SupplyPage page) const;
 
   // ---- the controls of this window's own
@@ -38,10 +34,6 @@ class TMDIChildInflowSmkVent : public CalculationWindow {
 
  protected:
   WizardStep WizardNext() override;
-  void WizardBack() override;
-  std::optional<Message> WizardLoad(const std::string& path) override;
-  std::optional<Message> WizardLoadWarning() const override;
-  std::optional<Message> WizardSave(const std::string& path, std::string_view created) override;
   const std::string& ReportBytes() const override;
   std::string ProjectName() const override;
 
@@ -52,7 +44,6 @@ class TMDIChildInflowSmkVent : public CalculationWindow {
   QWidget* CreatePages(QWidget* panel);
   void AddPage(SupplyPageWidget* page);
 
-  SupplyWizard wizard_;
   std::vector<SupplyPageWidget*> pages_;
 };
 
