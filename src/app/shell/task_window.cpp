@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "reports/report_viewer.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
 
@@ -90,18 +89,11 @@ void TaskWindow::ProjectFileLoaded(const QString& file_name,
                                    const std::optional<Message>& warning) {
   SetProjectFileName(file_name);
   SetModified(false);
-  // The report shown belongs to the project shown before.
-  if (report_viewer_ != nullptr) report_viewer_->SetStale(report_shows_inputs_);
   ShowStatusText(
       this, QStringLiteral("Проект загружен из файла %1").arg(QDir::toNativeSeparators(file_name)));
   // The project is loaded all the same; the user learns which values of the
   // file were not taken as they stand.
   if (warning) ShowMessageBox(this, *warning);
-}
-
-void TaskWindow::InputsChanged() {
-  SetModified(true);
-  if (report_viewer_ != nullptr && report_shows_inputs_) report_viewer_->SetStale(true);
 }
 
 bool TaskWindow::SaveProject() {

@@ -13,10 +13,6 @@ class QAction;
 class QMenu;
 
 namespace loris {
-class ReportViewer;
-}
-
-namespace loris {
 
 enum class TaskKind { SmokeExhaust, SupplyVentilation, FanSelection, FanSeries };
 
@@ -110,18 +106,10 @@ class TaskWindow : public QWidget {
   // `suggested` offered; empty when the user cancels.
   QString AskFileToSave(const ProjectFileDialogs& dialogs, const QString& suggested);
   // After a load or a save of `file_name`: the title, no unsaved work, and
-  // the status bar says so. After a load the report shown (of the project
-  // before) is out of date, and a warning of the load is shown in a box.
+  // the status bar says so. After a load a warning of the load is shown in
+  // a box.
   void ProjectFileLoaded(const QString& file_name, const std::optional<Message>& warning);
   void ProjectFileSaved(const QString& file_name);
-
-  // The window's report viewer, which the habits below mark.
-  void SetReportViewer(ReportViewer* viewer) { report_viewer_ = viewer; }
-  // A report of the inputs is shown now ("Далее" or "Расчет" passed).
-  void ReportOfInputsShown() { report_shows_inputs_ = true; }
-  // An input changed: unsaved work, and the report shown no longer belongs
-  // to what the pages hold (it stays until "Далее" or "Расчет").
-  void InputsChanged();
 
  private:
   void UpdateTitle();
@@ -131,9 +119,6 @@ class TaskWindow : public QWidget {
   QString base_title_;
   QString file_name_;
   QMenu* file_menu_ = nullptr;
-  ReportViewer* report_viewer_ = nullptr;
-  // A report with nothing but its heading belongs to no inputs.
-  bool report_shows_inputs_ = false;
 };
 
 // «Сохранить изменения в проекте?», with the project's name and file on the

@@ -5,8 +5,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "shell/qt_text.h"
 #include "shell/widget_kit.h"
@@ -23,7 +21,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 SmokePage::SmokePage(SmokeWizard& wizard, SmokePageView view, QWidget* parent)
-    : QWidget(parent), wizard_(wizard), view_(view) {
+    : CalculationPage(parent), wizard_(wizard), view_(view) {
   title_ = new QLabel(ToQt(SmokePageTitle(view)), this);
   title_->setObjectName(QStringLiteral("LabelTitle"));
   QFont bold = title_->font();
@@ -38,31 +36,7 @@ SmokePage::SmokePage(SmokeWizard& wizard, SmokePageView view, QWidget* parent)
   strip.setColor(QPalette::WindowText, strip.color(QPalette::HighlightedText));
   title_->setPalette(strip);
 
-  // Pages that are taller than the window scroll rather than squeeze.
-  scroll_ = new QScrollArea(this);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* content = new QWidget(scroll_);
-  content->setObjectName(QStringLiteral("PageContent"));
-  body_ = new QVBoxLayout(content);
-  body_->setContentsMargins(6, 6, 6, 6);
-  body_->setSpacing(6);
-  scroll_->setWidget(content);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(title_);
-  layout->addWidget(scroll_, 1);
-}
-
-void ShowEditText(QLineEdit* edit, const std::string& text) {
-  const QString wanted = ToQt(text);
-  if (edit->text() == wanted) return;
-  edit->setText(wanted);
-  // A number longer than the edit shows its first digits, as typed ones would.
-  edit->setCursorPosition(0);
+  AddHeader(title_);
 }
 
 void SmokePage::ShowProject() {

@@ -5,23 +5,20 @@
 //
 // A page holds widgets only. What the user types goes to the SmokeWizard as
 // typed; what the page shows (edit texts, labels, which controls are visible)
-// comes from the wizard. Every change the user makes is announced by
-// Changed(), which the window counts as unsaved work.
+// comes from the wizard.
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
-#include <QWidget>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "shell/calculation_page.h"
 #include "smoke_exhaust/smoke_project.h"
 #include "smoke_exhaust/smoke_wizard.h"
 
 class QGridLayout;
 class QLineEdit;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace loris {
 
@@ -39,11 +36,7 @@ class ClickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// Shows a text core keeps in an edit; an edit that already shows it (the one
-// being typed into) is left alone.
-void ShowEditText(QLineEdit* edit, const std::string& text);
-
-class SmokePage : public QWidget {
+class SmokePage : public CalculationPage {
   Q_OBJECT
  public:
   SmokePage(SmokeWizard& wizard, SmokePageView view, QWidget* parent = nullptr);
@@ -60,14 +53,8 @@ class SmokePage : public QWidget {
   // The edit of a field on this page, or null.
   QLineEdit* EditOf(SmokeEdit edit) const;
 
- signals:
-  // The user changed an input of the project.
-  void Changed();
-
  protected:
   SmokeWizard& Wizard() const { return wizard_; }
-  // The page content below the title strip.
-  QVBoxLayout* Body() const { return body_; }
 
   // A row of `grid`: caption, an edit bound to `edit`, the unit. Returns the
   // edit; its object name is `name`.
@@ -80,8 +67,6 @@ class SmokePage : public QWidget {
   SmokeWizard& wizard_;
   SmokePageView view_;
   QLabel* title_ = nullptr;
-  QScrollArea* scroll_ = nullptr;
-  QVBoxLayout* body_ = nullptr;
   std::vector<std::pair<QLineEdit*, SmokeEdit>> edits_;
 };
 

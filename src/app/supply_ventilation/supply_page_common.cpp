@@ -1,13 +1,11 @@
 #include "supply_ventilation/supply_page_common.h"
 
 #include <QButtonGroup>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "shell/qt_text.h"
@@ -15,30 +13,7 @@
 namespace loris {
 
 SupplyPageWidget::SupplyPageWidget(SupplyWizard& wizard, SupplyPage page, QWidget* parent)
-    : QWidget(parent), wizard_(wizard), page_(page) {
-  // Pages taller than the window scroll rather than squeeze.
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* content = new QWidget(scroll);
-  content->setObjectName(QStringLiteral("PageContent"));
-  body_ = new QVBoxLayout(content);
-  body_->setContentsMargins(6, 6, 6, 6);
-  body_->setSpacing(6);
-  scroll->setWidget(content);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scroll);
-}
-
-void ShowBoxText(QLineEdit* box, const std::string& text) {
-  const QString wanted = ToQt(text);
-  if (box->text() == wanted) return;
-  box->setText(wanted);
-  box->setCursorPosition(0);
-}
+    : CalculationPage(parent), wizard_(wizard), page_(page) {}
 
 void SupplyPageWidget::Refresh(const SupplyWizardState& state) {
   for (const Row& row : rows_) {
@@ -47,7 +22,7 @@ void SupplyPageWidget::Refresh(const SupplyWizardState& state) {
     row.caption->setEnabled(enabled);
     row.unit->setEnabled(enabled);
     if (row.unit_goes_with_box) row.unit->setVisible(enabled);
-    ShowBoxText(row.box, wizard_.Text(row.edit));
+    ShowEditText(row.box, wizard_.Text(row.edit));
   }
   for (const Pair& pair : pairs_) {
     const bool on = wizard_.FlagChecked(pair.flag);
@@ -85,7 +60,7 @@ QGridLayout* SupplyPageWidget::AddGroup(const QString& title, const char* name, 
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(4);
   grid->setColumnStretch(0, 1);
-  body_->addWidget(group);
+  Body()->addWidget(group);
   return grid;
 }
 

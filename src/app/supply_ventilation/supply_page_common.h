@@ -5,13 +5,12 @@
 //
 // A page holds widgets only. What the user types and chooses goes to the
 // SupplyWizard as it is; which boxes are enabled and what they show comes
-// back from it in Refresh(). Every change the user makes is announced by
-// Changed(), which the window counts as unsaved work.
+// back from it in Refresh().
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <vector>
 
+#include "shell/calculation_page.h"
 #include "supply_ventilation/supply_wizard.h"
 
 class QGridLayout;
@@ -36,7 +35,7 @@ inline const QString kSupplyUnitPenetration = QStringLiteral("кг/(м²·ч)");
 // Width of the number boxes, in pixels.
 inline constexpr int kSupplyEditWidth = 56;
 
-class SupplyPageWidget : public QWidget {
+class SupplyPageWidget : public CalculationPage {
   Q_OBJECT
  public:
   SupplyPageWidget(SupplyWizard& wizard, SupplyPage page, QWidget* parent = nullptr);
@@ -50,8 +49,7 @@ class SupplyPageWidget : public QWidget {
   QLineEdit* EditOf(SupplyEdit edit) const;
   QRadioButton* RadioOf(SupplyFlag flag, bool value) const;
 
-  // ---- building the page
-  QVBoxLayout* Body() const { return body_; }
+  // ---- building the page (into Body())
   // A titled group at the end of the body; rows go into the grid returned.
   // A collapsible group holds its rows in an inner panel that can be hidden.
   QGridLayout* AddGroup(const QString& title, const char* name, bool collapsible = false);
@@ -64,9 +62,6 @@ class SupplyPageWidget : public QWidget {
                    const char* on_name, const QString& off_text, const char* off_name);
   // Something more the page shows from core's state.
   void OnRefresh(std::function<void(const SupplyWizardState&)> hook);
-
- signals:
-  void Changed();
 
  protected:
   SupplyWizard& Wizard() const { return wizard_; }
@@ -87,14 +82,9 @@ class SupplyPageWidget : public QWidget {
 
   SupplyWizard& wizard_;
   SupplyPage page_;
-  QVBoxLayout* body_ = nullptr;
   std::vector<Row> rows_;
   std::vector<Pair> pairs_;
   std::vector<std::function<void(const SupplyWizardState&)>> hooks_;
 };
-
-// Shows a text core keeps in a box; a box that already shows it (the one
-// being typed into) is left alone.
-void ShowBoxText(QLineEdit* box, const std::string& text);
 
 }  // namespace loris

@@ -77,7 +77,7 @@ SupplyPageStart::SupplyPageStart(SupplyWizard& wizard, QWidget* parent)
     emit Changed();
   });
   OnRefresh([this](const SupplyWizardState&) {
-    ShowBoxText(EditProjectName, Wizard().Project().ProjectName);
+    ShowEditText(EditProjectName, Wizard().Project().ProjectName);
     VariantRadios[static_cast<int>(Wizard().Project().Choices.variant)]->setChecked(true);
   });
 }

@@ -573,18 +573,18 @@ void FanSelectionWindowTest::eachCalculationWindowHandsOverItsOwnDuty() {
     }
     QVERIFY(window);
     windows.append(window);
-    for (int i = 0; i < 8 && !window->bFanSelect->isEnabled(); ++i) {
+    for (int i = 0; i < 8 && !window->bRun->isEnabled(); ++i) {
       BoxAnswer boxes;
-      Click(window->bNext);
+      Click(window->bbNext);
       QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
     }
-    QVERIFY(window->bFanSelect->isEnabled());
+    QVERIFY(window->bRun->isEnabled());
   }
   const FanSelectionPrefill a = PrefillFanSelection(*windows[0]->Wizard().FanDuty());
   const FanSelectionPrefill b = PrefillFanSelection(*windows[1]->Wizard().FanDuty());
   QVERIFY(a.Flow != b.Flow);
 
-  Click(windows[0]->bFanSelect);
+  Click(windows[0]->bRun);
   TMDIChildSMK* selection = nullptr;
   for (TaskWindow* task : main_window.TaskWindows()) {
     if (auto* s = qobject_cast<TMDIChildSMK*>(task)) selection = s;
@@ -608,17 +608,17 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   }
   QVERIFY(smoke);
   // "Далее" up to and including "Расчет".
-  for (int i = 0; i < 8 && !smoke->bFanSelect->isEnabled(); ++i) {
+  for (int i = 0; i < 8 && !smoke->bRun->isEnabled(); ++i) {
     BoxAnswer boxes;
-    Click(smoke->bNext);
+    Click(smoke->bbNext);
     QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
   }
-  QVERIFY(smoke->bFanSelect->isEnabled());
+  QVERIFY(smoke->bRun->isEnabled());
   QVERIFY(smoke->Wizard().FanDuty().has_value());
   const FanSelectionPrefill prefill = PrefillFanSelection(*smoke->Wizard().FanDuty());
   QVERIFY(prefill.Flow > 0);
 
-  Click(smoke->bFanSelect);
+  Click(smoke->bRun);
   TMDIChildSMK* window = nullptr;
   for (TaskWindow* task : main_window.TaskWindows()) {
     if (auto* selection = qobject_cast<TMDIChildSMK*>(task)) window = selection;

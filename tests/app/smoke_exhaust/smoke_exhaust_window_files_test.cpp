@@ -182,7 +182,7 @@ void SmokeExhaustWindowFilesTest::saveAndLoadThroughFileDialogs() {
   auto target = NewWindow();
   QVERIFY(target);
   NextPages(*target, 1);
-  const QByteArray report_before = target->Report->RtfBytes();
+  const QByteArray report_before = target->JvRichEditOut->RtfBytes();
   {
     WhenShown<QFileDialog> dialog(
         [&](QFileDialog* d) {
@@ -197,13 +197,13 @@ void SmokeExhaustWindowFilesTest::saveAndLoadThroughFileDialogs() {
           QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
         },
         QStringLiteral("ProjectOpenDialog"));
-    Click(target->bBack);
+    Click(target->bbPrev);
     Click(target->tshRoom->bLoadProject);
     QVERIFY(dialog.ran());
   }
   QCOMPARE(target->PageControl->currentWidget(), target->tshRoom);
-  QVERIFY(!target->bBack->isEnabled());
-  QCOMPARE(target->Report->RtfBytes(), report_before);
+  QVERIFY(!target->bbPrev->isEnabled());
+  QCOMPARE(target->JvRichEditOut->RtfBytes(), report_before);
   QVERIFY(!target->IsModified());
   QCOMPARE(QFileInfo(target->ProjectFileName()), QFileInfo(file));
   // Every edit as core fills it from the file (both H_НЗ edits show the one
@@ -284,7 +284,7 @@ void SmokeExhaustWindowFilesTest::cellBeingTypedIsSavedAndRead() {
   // And "Далее" reads it.
   TypeInCell(grid, 2, 1, "2,2");
   TypeInCell(grid, 2, 0, "0,9", false);
-  window->bNext->click();
+  window->bbNext->click();
   QCOMPARE(window->Wizard().Project().OpeningW[2], 0.9);
 }
 
@@ -428,7 +428,7 @@ void SmokeExhaustWindowFilesTest::loadOverUnsavedChangesAsksAndMarksTheReport() 
   QVERIFY(window);
   Retype(window->tshRoom->EditProjectName, QStringLiteral("Мой"));
   NextPages(*window, 1);
-  QVERIFY(!window->Report->IsStale());
+  QVERIFY(!window->JvRichEditOut->IsStale());
   QVERIFY(window->IsModified());
 
   const auto load = [&](const QString& answer) {
@@ -459,10 +459,10 @@ void SmokeExhaustWindowFilesTest::loadOverUnsavedChangesAsksAndMarksTheReport() 
   QCOMPARE(main_window.statusBar()->currentMessage(),
            QStringLiteral("Проект загружен из файла ") + QDir::toNativeSeparators(other));
   // The report still shows the first project's pages: marked until "Далее".
-  QVERIFY(window->Report->IsStale());
-  QVERIFY(window->Report->StaleBanner()->isVisible());
+  QVERIFY(window->JvRichEditOut->IsStale());
+  QVERIFY(window->JvRichEditOut->StaleBanner()->isVisible());
   NextPages(*window, 1);
-  QVERIFY(!window->Report->IsStale());
+  QVERIFY(!window->JvRichEditOut->IsStale());
 }
 
 QTEST_MAIN(SmokeExhaustWindowFilesTest)

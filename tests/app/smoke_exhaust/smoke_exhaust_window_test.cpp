@@ -95,13 +95,14 @@ void SmokeExhaustWindowTest::newWindowShowsWhatCoreHolds() {
   // Page 1 with its title, the buttons as core's state says.
   QCOMPARE(window->PageControl->currentWidget(), window->tshRoom);
   QCOMPARE(window->tshRoom->Title()->text(), QStringLiteral("  Параметры горящего помещения"));
-  QVERIFY(!window->bBack->isEnabled());
-  QCOMPARE(window->bNext->text(), QStringLiteral("&Далее"));
-  QVERIFY(!window->bFanSelect->isEnabled());
-  QCOMPARE(window->bFanSelect->text(), QStringLiteral("&Подбор вентилятора"));
-  QCOMPARE(window->bReportToFile->text(), QStringLiteral("Отч&ет в файл"));
-  QCOMPARE(window->bBack->text(), QStringLiteral("&Назад"));
-  QCOMPARE(window->PanelInput->width(), 417);
+  QVERIFY(!window->bbPrev->isEnabled());
+  QCOMPARE(window->bbNext->text(), QStringLiteral("&Далее"));
+  QVERIFY(!window->bRun->isEnabled());
+  QCOMPARE(window->bRun->text(), QStringLiteral("&Подбор вентилятора"));
+  QCOMPARE(window->bRun->objectName(), QStringLiteral("bRun"));
+  QCOMPARE(window->bbSaveToFile->text(), QStringLiteral("Отч&ет в файл"));
+  QCOMPARE(window->bbPrev->text(), QStringLiteral("&Назад"));
+  QCOMPARE(window->PanelIn->width(), 417);
 
   // Every edit shows the text core keeps for it, the defaults among them.
   for (SmokeEdit edit : AllEdits()) {
@@ -162,10 +163,10 @@ void SmokeExhaustWindowTest::newWindowShowsWhatCoreHolds() {
   QCOMPARE(window->tshNetwork->bEditGroup->toolTip(), QStringLiteral("Изменить группу этажей"));
 
   // The cream report with core's preamble.
-  QCOMPARE(window->Report->BackgroundColour(), QColor(255, 251, 240));
-  QCOMPARE(window->Report->RtfBytes(), CoreReport(wizard));
-  QVERIFY(window->Report->isReadOnly());
-  QCOMPARE(window->Report->lineWrapMode(), QTextEdit::NoWrap);
+  QCOMPARE(window->JvRichEditOut->BackgroundColour(), QColor(255, 251, 240));
+  QCOMPARE(window->JvRichEditOut->RtfBytes(), CoreReport(wizard));
+  QVERIFY(window->JvRichEditOut->isReadOnly());
+  QCOMPARE(window->JvRichEditOut->lineWrapMode(), QTextEdit::NoWrap);
 
   // The own menu, merged in group 0, with the save commands.
   const QList<MenuEntry> menus = window->OwnMenus();
@@ -205,15 +206,15 @@ void SmokeExhaustWindowTest::defaultCorridorWalksToNetworkPage() {
     QVERIFY(!reference.Next());
     QCOMPARE(window->PageControl->currentWidget(), step.page);
     QCOMPARE(step.page->Title()->text(), QString::fromUtf8(step.title));
-    QCOMPARE(window->bBack->isEnabled(), step.back);
-    QCOMPARE(window->bNext->text(), QStringLiteral("&") + QString::fromUtf8(step.forward));
-    QCOMPARE(window->Report->RtfBytes(), CoreReport(reference));
+    QCOMPARE(window->bbPrev->isEnabled(), step.back);
+    QCOMPARE(window->bbNext->text(), QStringLiteral("&") + QString::fromUtf8(step.forward));
+    QCOMPARE(window->JvRichEditOut->RtfBytes(), CoreReport(reference));
   }
 
   // "Расчет" without a network section: the warning, and page 4 stays.
   {
     BoxAnswer box;
-    Click(window->bNext);
+    Click(window->bbNext);
     QTRY_COMPARE(box.count(), 1);
     QCOMPARE(box.text(), QStringLiteral("Необходимо задать хотя бы один участок сети."));
     QCOMPARE(box.icon(), QMessageBox::Warning);
@@ -222,18 +223,18 @@ void SmokeExhaustWindowTest::defaultCorridorWalksToNetworkPage() {
   }
   QVERIFY(reference.Next());
   QCOMPARE(window->PageControl->currentWidget(), window->tshNetwork);
-  QCOMPARE(window->Report->RtfBytes(), CoreReport(reference));
+  QCOMPARE(window->JvRichEditOut->RtfBytes(), CoreReport(reference));
 
   // "Назад" leaves the report as it is and walks back to page 1.
-  const QByteArray shown = window->Report->RtfBytes();
-  Click(window->bBack);
+  const QByteArray shown = window->JvRichEditOut->RtfBytes();
+  Click(window->bbPrev);
   QCOMPARE(window->PageControl->currentWidget(), window->tshCorridor);
-  QCOMPARE(window->bNext->text(), QStringLiteral("&Далее"));
-  Click(window->bBack);
-  Click(window->bBack);
+  QCOMPARE(window->bbNext->text(), QStringLiteral("&Далее"));
+  Click(window->bbPrev);
+  Click(window->bbPrev);
   QCOMPARE(window->PageControl->currentWidget(), window->tshRoom);
-  QVERIFY(!window->bBack->isEnabled());
-  QCOMPARE(window->Report->RtfBytes(), shown);
+  QVERIFY(!window->bbPrev->isEnabled());
+  QCOMPARE(window->JvRichEditOut->RtfBytes(), shown);
 }
 
 void SmokeExhaustWindowTest::calculationCompletesTheReport() {
@@ -244,18 +245,18 @@ void SmokeExhaustWindowTest::calculationCompletesTheReport() {
   AddSections(*window, 2, QStringLiteral("Этаж"), QStringLiteral("5"));
   {
     BoxAnswer boxes;
-    Click(window->bNext);
+    Click(window->bbNext);
     QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
   }
   QCOMPARE(window->PageControl->currentWidget(), window->tshNetwork);
-  const QString shown = window->Report->toPlainText();
+  const QString shown = window->JvRichEditOut->toPlainText();
   QVERIFY(shown.contains(QStringLiteral("РАСЧЕТНЫЕ ВЕЛИЧИНЫ")));
   // The viewer opens on the calculated values, not on the inputs above them.
   const QTextCursor heading =
-      window->Report->document()->find(QStringLiteral("РАСЧЕТНЫЕ ВЕЛИЧИНЫ"));
+      window->JvRichEditOut->document()->find(QStringLiteral("РАСЧЕТНЫЕ ВЕЛИЧИНЫ"));
   QVERIFY(!heading.isNull());
-  QVERIFY(window->Report->verticalScrollBar()->value() > 0);
-  QVERIFY(qAbs(window->Report->cursorRect(QTextCursor(heading.block())).top()) < 40);
+  QVERIFY(window->JvRichEditOut->verticalScrollBar()->value() > 0);
+  QVERIFY(qAbs(window->JvRichEditOut->cursorRect(QTextCursor(heading.block())).top()) < 40);
 
   // The same project in core, calculated: the window shows exactly its report.
   SmokeWizard reference(',');
@@ -264,9 +265,9 @@ void SmokeExhaustWindowTest::calculationCompletesTheReport() {
   reference.Project().Sections = window->Wizard().Project().Sections;
   QVERIFY(!reference.Next());
   QVERIFY(reference.State().fan_selection_enabled);
-  QCOMPARE(window->Report->RtfBytes(), CoreReport(reference));
+  QCOMPARE(window->JvRichEditOut->RtfBytes(), CoreReport(reference));
   // The calculation hands its duty over to fan selection.
-  QVERIFY(window->bFanSelect->isEnabled());
+  QVERIFY(window->bRun->isEnabled());
 }
 
 void SmokeExhaustWindowTest::variantDecidesWhatThePagesShow_data() {
@@ -324,8 +325,8 @@ void SmokeExhaustWindowTest::variantDecidesWhatThePagesShow() {
   QCOMPARE(window->tshFirePlace->EditGTopH->isVisible(), gallery);
 
   // The second caption line selects its radio as well.
-  Click(window->bBack);
-  Click(window->bBack);
+  Click(window->bbPrev);
+  Click(window->bbPrev);
   QTest::mouseClick(room->LabelCalcGallery, Qt::LeftButton);
   QVERIFY(room->rbCalcGallery->isChecked());
   QCOMPARE(window->Wizard().Project().Choices.Variant, SmokeVariant::kGallery);
@@ -358,7 +359,7 @@ void SmokeExhaustWindowTest::roomMinimumLayerWarning() {
   Retype(window->tshRoom->EditNoSmkH, h_nz);
   {
     BoxAnswer box;
-    Click(window->bNext);
+    Click(window->bbNext);
     QTRY_COMPARE(box.count(), 1);
     QCOMPARE(box.text(), QStringLiteral("Предельная толщина дымового слоя (Разница между\n"
                                         "Высотой помещения и Высотой незадымляемой зоны)\n"
@@ -368,7 +369,7 @@ void SmokeExhaustWindowTest::roomMinimumLayerWarning() {
     QCOMPARE(box.buttons().size(), 1);
   }
   QCOMPARE(window->PageControl->currentWidget(), window->tshRoom);
-  QVERIFY(!window->bBack->isEnabled());
+  QVERIFY(!window->bbPrev->isEnabled());
 
   // H_sm = 3.9 - 3 = 0.9 is enough.
   Retype(window->tshRoom->EditNoSmkH, QStringLiteral("3"));
@@ -422,7 +423,7 @@ void SmokeExhaustWindowTest::corridorRangeFollowsCeilingHeight() {
   Retype(corridor->EditNoSmkH, h_nz);
 
   BoxAnswer box;
-  Click(window->bNext);
+  Click(window->bbNext);
   if (message.isEmpty()) {
     QVERIFY2(!box.answered(), qPrintable(box.text()));
     QCOMPARE(window->PageControl->currentWidget(), window->tshNetwork);
@@ -582,14 +583,14 @@ void SmokeExhaustWindowTest::sectionCommandsGoThroughTheDialog() {
   // With sections "Расчет" passes page 4.
   {
     BoxAnswer box;
-    Click(window->bNext);
+    Click(window->bbNext);
     QVERIFY2(!box.answered(), qPrintable(box.text()));
   }
   QCOMPARE(window->PageControl->currentWidget(), network);
-  QCOMPARE(window->Report->RtfBytes(), CoreReport(window->Wizard()));
+  QCOMPARE(window->JvRichEditOut->RtfBytes(), CoreReport(window->Wizard()));
   // The button follows the wizard: enabled once the network is calculated.
-  QCOMPARE(window->bFanSelect->isEnabled(), window->Wizard().State().fan_selection_enabled);
-  QVERIFY(window->bFanSelect->isEnabled());
+  QCOMPARE(window->bRun->isEnabled(), window->Wizard().State().fan_selection_enabled);
+  QVERIFY(window->bRun->isEnabled());
 
   // Removing the last sections empties the grid and disables the buttons.
   for (int left = 2; left > 0; --left) {
@@ -734,12 +735,12 @@ void SmokeExhaustWindowTest::reportExportOffersTheProjectName() {
   QVERIFY(window);
   // A report with nothing but its heading belongs to no inputs.
   Retype(window->tshRoom->EditProjectName, QStringLiteral("Корпус"));
-  QVERIFY(!window->Report->IsStale());
+  QVERIFY(!window->JvRichEditOut->IsStale());
   NextPages(*window, 1);
-  Click(window->bBack);
+  Click(window->bbPrev);
   Retype(window->tshRoom->EditProjectName, QStringLiteral("Корпус В"));
   // The report shown was built before the name was typed.
-  QVERIFY(window->Report->IsStale());
+  QVERIFY(window->JvRichEditOut->IsStale());
   QString title;
   QString offered;
   {
@@ -751,7 +752,7 @@ void SmokeExhaustWindowTest::reportExportOffersTheProjectName() {
           d->reject();
         },
         QStringLiteral("ReportSaveDialog"));
-    Click(window->bReportToFile);
+    Click(window->bbSaveToFile);
     QVERIFY(dialog.ran());
     QCOMPARE(stale.count(), 1);
     QCOMPARE(stale.text(), StaleReportExportQuestion());
@@ -763,19 +764,19 @@ void SmokeExhaustWindowTest::reportExportOffersTheProjectName() {
 void SmokeExhaustWindowTest::inputPanelCollapsesAndExpands() {
   auto window = NewWindow();
   QVERIFY(window);
-  QVERIFY(!window->bExpand->isVisible());
-  QCOMPARE(window->bCollapse->toolTip(), QStringLiteral("Свернуть"));
-  QCOMPARE(window->bCollapse->width(), 25);
-  const int report_width = window->Report->width();
-  Click(window->bCollapse);
-  QVERIFY(!window->PanelInput->isVisible());
-  QVERIFY(window->bExpand->isVisible());
-  QCOMPARE(window->bExpand->text(), QStringLiteral("Ра&звернуть"));
-  QTRY_VERIFY(window->Report->width() > report_width);
-  Click(window->bExpand);
-  QVERIFY(window->PanelInput->isVisible());
-  QVERIFY(!window->bExpand->isVisible());
-  QTRY_COMPARE(window->Report->width(), report_width);
+  QVERIFY(!window->bbShowPanIn->isVisible());
+  QCOMPARE(window->bbHidePanIn->toolTip(), QStringLiteral("Свернуть"));
+  QCOMPARE(window->bbHidePanIn->width(), 25);
+  const int report_width = window->JvRichEditOut->width();
+  Click(window->bbHidePanIn);
+  QVERIFY(!window->PanelIn->isVisible());
+  QVERIFY(window->bbShowPanIn->isVisible());
+  QCOMPARE(window->bbShowPanIn->text(), QStringLiteral("Ра&звернуть"));
+  QTRY_VERIFY(window->JvRichEditOut->width() > report_width);
+  Click(window->bbShowPanIn);
+  QVERIFY(window->PanelIn->isVisible());
+  QVERIFY(!window->bbShowPanIn->isVisible());
+  QTRY_COMPARE(window->JvRichEditOut->width(), report_width);
 }
 
 // Enter in a box of a page does what "Далее" does.

@@ -207,7 +207,7 @@ inline std::unique_ptr<TMDIChildSmkCalk> NewWindow() {
 // "Далее" as often as asked; every step must pass without a box.
 inline void NextPages(TMDIChildSmkCalk& window, int count) {
   BoxAnswer boxes;
-  for (int i = 0; i < count; ++i) Click(window.bNext);
+  for (int i = 0; i < count; ++i) Click(window.bbNext);
   QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
 }
 

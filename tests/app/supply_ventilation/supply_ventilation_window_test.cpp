@@ -70,7 +70,7 @@ void SupplyVentilationWindowTest::walkToCalculationShowsCoreReport() {
   Watchdog watchdog;
   auto window = NewSupplyWindow();
   QVERIFY(window);
-  QCOMPARE(window->bbNext->text(), QStringLiteral("Далее"));
+  QCOMPARE(window->bbNext->text(), QStringLiteral("&Далее"));
   QVERIFY(!window->bbPrev->isEnabled());
   Click(window->tshStart->VariantRadios[variant]);
   QVERIFY(window->IsModified());
@@ -83,7 +83,7 @@ void SupplyVentilationWindowTest::walkToCalculationShowsCoreReport() {
   for (int press = 0; press <= presses; ++press) {
     QCOMPARE(ShownPage(*window), oracle.Page());
     QCOMPARE(window->bbNext->text(),
-             press == presses ? QStringLiteral("Расчет") : QStringLiteral("Далее"));
+             press == presses ? QStringLiteral("&Расчет") : QStringLiteral("&Далее"));
     if (PageOfBox(edit) == oracle.Page()) {
       Retype(BoxOf(*window, edit), typed);
       oracle.SetText(edit, typed.toStdString());

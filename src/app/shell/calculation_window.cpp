@@ -1,0 +1,234 @@
+#include "shell/calculation_window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QByteArray>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <initializer_list>
+
+#include "common/project_file_name.h"
+#include "reports/report_export.h"
+#include "reports/report_viewer.h"
+#include "shell/message_box.h"
+#include "shell/qt_text.h"
+#include "shell/widget_kit.h"
+#include "smoke_exhaust/smoke_report.h"
+
+namespace loris {
+
+namespace {
+
+constexpr int kInputPanelWidth = 417;       // pixels
+constexpr int kCollapseButtonWidth = 25;    // pixels
+const QColor kReportColour(255, 251, 240);  // cream
+
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+// Lays out `panel`: its content above a strip of buttons, `left` at the left
+// and `right` at the right. Returns the strip, for buttons added later.
+QHBoxLayout* ContentAboveButtons(QWidget* panel, QWidget* content, int strip_left_margin,
+                                 QWidget* left, std::initializer_list<QWidget*> right) {
+  auto* strip = new QHBoxLayout;
+  strip->setContentsMargins(strip_left_margin, 4, 4, 4);
+  strip->setSpacing(6);
+  strip->addWidget(left);
+  strip->addStretch(1);
+  for (QWidget* button : right) strip->addWidget(button);
+
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(content, 1);
+  layout->addLayout(strip);
+  return strip;
+}
+
+// «Далее» and «Расчет» with their first letter as the mnemonic (Alt+Д, Alt+Р).
+QString WithMnemonic(std::string_view caption) { return QStringLiteral("&") + ToQt(caption); }
+
+}  // namespace
+
+CalculationWindow::CalculationWindow(TaskKind kind, const ProjectFileKind& files, QWidget* parent)
+    : TaskWindow(kind, parent), files_(files) {
+  setFont(DialogFont());
+}
+
+void CalculationWindow::Assemble(const std::function<QWidget*(QWidget* panel)>& make_pages) {
+  PanelIn = new QWidget(this);
+  PanelIn->setObjectName(QStringLiteral("PanelIn"));
+  PanelIn->setFixedWidth(kInputPanelWidth);
+  QWidget* pages = make_pages(PanelIn);
+
+  bbHidePanIn = Button(QStringLiteral("«"), "bbHidePanIn", PanelIn);
+  bbHidePanIn->setToolTip(QStringLiteral("Свернуть"));
+  bbHidePanIn->setAccessibleName(QStringLiteral("Свернуть"));
+  bbHidePanIn->setFixedWidth(kCollapseButtonWidth);
+  bbPrev = Button(QStringLiteral("&Назад"), "bbPrev", PanelIn);
+  // ShowState gives the caption.
+  bbNext = Button(QString(), "bbNext", PanelIn);
+  ContentAboveButtons(PanelIn, pages, 4, bbHidePanIn, {bbPrev, bbNext});
+
+  connect(bbHidePanIn, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(true); });
+  connect(bbPrev, &QPushButton::clicked, this, &CalculationWindow::bbPrevClick);
+  connect(bbNext, &QPushButton::clicked, this, &CalculationWindow::bbNextClick);
+  // Enter in a box of the pages goes on, as «Далее» (or «Расчет») does; in a
+  // grid it only finishes the cell, as grids do.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    auto* next = new QShortcut(key, PanelIn);
+    next->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, [this] {
+      for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<QAbstractItemView*>(w)) {
+          FinishTyping();
+          return;
+        }
+      }
+      if (bbNext->isEnabled()) bbNextClick();
+    });
+  }
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(PanelIn);
+  layout->addWidget(CreateReportPane(), 1);
+  CreateProjectFileMenu();
+}
+
+QWidget* CalculationWindow::CreateReportPane() {
+  auto* pane = new QWidget(this);
+  pane->setObjectName(QStringLiteral("PanelOut"));
+  JvRichEditOut = new ReportViewer(pane);
+  JvRichEditOut->setObjectName(QStringLiteral("JvRichEditOut"));
+  JvRichEditOut->SetBackgroundColour(kReportColour);
+
+  bbShowPanIn = Button(QStringLiteral("Ра&звернуть"), "bbShowPanIn", pane);
+  bbShowPanIn->hide();
+  bbSaveToFile = Button(QStringLiteral("Отч&ет в файл"), "bbSaveToFile", pane);
+  report_strip_ = ContentAboveButtons(pane, JvRichEditOut, 0, bbShowPanIn, {bbSaveToFile});
+
+  connect(bbShowPanIn, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(false); });
+  connect(bbSaveToFile, &QPushButton::clicked, this, &CalculationWindow::bbSaveToFileClick);
+  return pane;
+}
+
+QPushButton* CalculationWindow::AddReportButton(const QString& text, const char* name) {
+  QPushButton* button = Button(text, name, JvRichEditOut->parentWidget());
+  report_strip_->addWidget(button);
+  return button;
+}
+
+// ------------------------------------------------------------ what core says
+
+void CalculationWindow::ShowButtons(bool back_enabled, std::string_view forward_caption) {
+  bbPrev->setEnabled(back_enabled);
+  bbNext->setText(WithMnemonic(forward_caption));
+}
+
+void CalculationWindow::ShowReport() {
+  const std::string& bytes = ReportBytes();
+  JvRichEditOut->LoadRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void CalculationWindow::ShowAll() {
+  ShowProject();
+  ShowState();
+  ShowReport();
+}
+
+void CalculationWindow::InputChanged() {
+  SetModified(true);
+  if (report_shows_inputs_) JvRichEditOut->SetStale(true);
+  ShowState();
+}
+
+QString CalculationWindow::ProjectNameForQuestion() const { return ToQt(ProjectName()); }
+
+// ------------------------------------------------------------ wizard
+
+void CalculationWindow::bbNextClick() {
+  FinishTyping();
+  const WizardStep step = WizardNext();
+  if (step.report_rebuilt) {
+    ShowReport();
+    report_shows_inputs_ = true;
+    // After «Расчет» the engineer looks for the results, not the inputs.
+    if (!step.results_heading.isEmpty()) JvRichEditOut->ShowFrom(step.results_heading);
+  }
+  // Going on to a page may refill its edits (the car park page's).
+  ShowProject();
+  ShowState();
+  if (step.message) ShowMessageBox(this, *step.message);
+}
+
+void CalculationWindow::bbPrevClick() {
+  WizardBack();
+  ShowState();
+}
+
+void CalculationWindow::SetInputPanelCollapsed(bool collapsed) {
+  PanelIn->setVisible(!collapsed);
+  bbShowPanIn->setVisible(collapsed);
+}
+
+void CalculationWindow::bbSaveToFileClick() {
+  ExportReport(this, *JvRichEditOut, ToQt(kReportExportTitle), ToQt(ProjectName()));
+}
+
+// ------------------------------------------------------------ project files
+
+ProjectFileDialogs CalculationWindow::FileDialogs() const {
+  return ProjectFileDialogs::From(files_.open_title, files_.save_title, files_.filter,
+                                  files_.extension);
+}
+
+void CalculationWindow::LoadProject() {
+  FinishTyping();
+  if (!MaybeSaveChanges(ProjectNameForQuestion())) return;
+  const QString file = AskFileToOpen(FileDialogs());
+  if (!file.isEmpty()) LoadProjectFile(file);
+}
+
+bool CalculationWindow::LoadProjectFile(const QString& file_name) {
+  if (const std::optional<Message> message = WizardLoad(FromQt(file_name))) {
+    ShowMessageBox(this, *message);
+    return false;
+  }
+  ShowLoadedProject();
+  ShowState();
+  // The report shown belongs to the project shown before.
+  JvRichEditOut->SetStale(report_shows_inputs_);
+  ProjectFileLoaded(file_name, WizardLoadWarning());
+  return true;
+}
+
+bool CalculationWindow::SaveProjectAs() {
+  FinishTyping();
+  const std::optional<std::string> suggested =
+      SuggestedProjectFileName(ProjectName(), files_.extension);
+  const QString file = AskFileToSave(FileDialogs(), suggested ? ToQt(*suggested) : QString());
+  if (file.isEmpty()) return false;
+  return SaveProjectFile(ToQt(WithProjectExtension(FromQt(file), files_.extension)));
+}
+
+bool CalculationWindow::SaveProjectFile(const QString& file_name) {
+  FinishTyping();
+  if (const std::optional<Message> message = WizardSave(FromQt(file_name), ProjectCreatedNow())) {
+    ShowMessageBox(this, *message);
+    return false;
+  }
+  ProjectFileSaved(file_name);
+  ShowState();
+  return true;
+}
+
+}  // namespace loris

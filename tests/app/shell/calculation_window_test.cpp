@@ -1,0 +1,136 @@
+// The frame both calculation windows share, run on each of the two real
+// windows: its controls under the same names, with the same mnemonics, and
+// those mnemonics pressing the buttons they stand on.
+#include "shell/calculation_window.h"
+
+#include <QFileDialog>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <utility>
+
+#include "../supply_ventilation/supply_window_driver.h"
+#include "reports/report_viewer.h"
+
+using namespace loris;
+using namespace loris::window_testing;
+
+namespace {
+
+std::unique_ptr<CalculationWindow> NewCalculationWindow(const QString& kind) {
+  if (kind == QStringLiteral("smoke")) return NewWindow();
+  return NewSupplyWindow();
+}
+
+// Alt and a Cyrillic capital letter, as a user presses a button's mnemonic
+// (QTest::keyClick takes ASCII keys only).
+void PressAlt(QWidget* window, char16_t letter) {
+  QTest::sendKeyEvent(QTest::Click, window, static_cast<Qt::Key>(letter), QString(QChar(letter)),
+                      Qt::AltModifier);
+}
+
+}  // namespace
+
+class CalculationWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+
+  void sharedControlsCarryTheirNames_data();
+  void sharedControlsCarryTheirNames();
+  void mnemonicsPressTheButtons_data();
+  void mnemonicsPressTheButtons();
+};
+
+void CalculationWindowTest::initTestCase() {
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+void CalculationWindowTest::cleanup() { CloseModalWindows(); }
+
+void CalculationWindowTest::sharedControlsCarryTheirNames_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("smoke exhaust") << QStringLiteral("smoke");
+  QTest::newRow("supply ventilation") << QStringLiteral("supply");
+}
+
+void CalculationWindowTest::sharedControlsCarryTheirNames() {
+  QFETCH(QString, kind);
+  auto window = NewCalculationWindow(kind);
+  QVERIFY(window);
+
+  const std::pair<QWidget*, QString> controls[] = {
+      {window->PanelIn, QStringLiteral("PanelIn")},
+      {window->bbHidePanIn, QStringLiteral("bbHidePanIn")},
+      {window->bbPrev, QStringLiteral("bbPrev")},
+      {window->bbNext, QStringLiteral("bbNext")},
+      {window->JvRichEditOut, QStringLiteral("JvRichEditOut")},
+      {window->bbShowPanIn, QStringLiteral("bbShowPanIn")},
+      {window->bbSaveToFile, QStringLiteral("bbSaveToFile")},
+  };
+  for (const auto& [control, name] : controls) {
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->objectName(), name);
+    // One control of the name in the window: a search by name finds it.
+    QCOMPARE(window->findChildren<QWidget*>(name).size(), 1);
+  }
+  // The buttons stand where their panel is.
+  for (QWidget* button : {window->bbHidePanIn, window->bbPrev, window->bbNext}) {
+    QCOMPARE(button->parentWidget(), window->PanelIn);
+  }
+  QCOMPARE(window->bbShowPanIn->parentWidget(), window->JvRichEditOut->parentWidget());
+  QCOMPARE(window->bbSaveToFile->parentWidget(), window->JvRichEditOut->parentWidget());
+
+  QCOMPARE(window->bbPrev->text(), QStringLiteral("&Назад"));
+  QCOMPARE(window->bbNext->text(), QStringLiteral("&Далее"));
+  QCOMPARE(window->bbSaveToFile->text(), QStringLiteral("Отч&ет в файл"));
+  QCOMPARE(window->bbShowPanIn->text(), QStringLiteral("Ра&звернуть"));
+  QVERIFY(!window->bbShowPanIn->isVisible());
+  QCOMPARE(window->bbHidePanIn->text(), QStringLiteral("«"));
+  QCOMPARE(window->bbHidePanIn->toolTip(), QStringLiteral("Свернуть"));
+  QCOMPARE(window->bbHidePanIn->width(), 25);
+  QCOMPARE(window->PanelIn->width(), 417);
+  QCOMPARE(window->JvRichEditOut->BackgroundColour(), QColor(255, 251, 240));
+  // Only the smoke exhaust window hands its results to a fan selection.
+  QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("bRun")) != nullptr,
+           kind == QStringLiteral("smoke"));
+}
+
+void CalculationWindowTest::mnemonicsPressTheButtons_data() {
+  sharedControlsCarryTheirNames_data();
+}
+
+void CalculationWindowTest::mnemonicsPressTheButtons() {
+  QFETCH(QString, kind);
+  Watchdog watchdog;
+  auto window = NewCalculationWindow(kind);
+  QVERIFY(window);
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  BoxAnswer boxes;
+
+  PressAlt(window.get(), u'Д');  // «&Далее»
+  QTRY_VERIFY(window->bbPrev->isEnabled());
+  PressAlt(window.get(), u'Н');  // «&Назад»
+  QTRY_VERIFY(!window->bbPrev->isEnabled());
+
+  // «Ра&звернуть» stands on the report's strip while the panel is folded away.
+  Click(window->bbHidePanIn);
+  QVERIFY(!window->PanelIn->isVisible());
+  QVERIFY(window->bbShowPanIn->isVisible());
+  PressAlt(window.get(), u'З');
+  QTRY_VERIFY(window->PanelIn->isVisible());
+  QVERIFY(!window->bbShowPanIn->isVisible());
+
+  // «Отч&ет в файл» opens the report's save dialog.
+  WhenShown<QFileDialog> dialog([](QFileDialog* d) { d->reject(); },
+                                QStringLiteral("ReportSaveDialog"));
+  PressAlt(window.get(), u'Е');
+  QTRY_VERIFY(dialog.ran());
+  QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
+}
+
+QTEST_MAIN(CalculationWindowTest)
+#include "calculation_window_test.moc"
