@@ -367,16 +367,24 @@ TMDIChildSmkCalk* TFormMain::OpenSmokeExhaust() {
   return window;
 }
 
-bool TFormMain::OpenSmokeExhaustProject(const QString& file_name) {
-  TMDIChildSmkCalk* window = OpenSmokeExhaust();
+namespace {
+
+// Loads the file into a window just opened for it; an empty window would pass
+// for the project that could not be read, so it is closed again then.
+bool LoadIntoNewWindow(CalculationWindow* window, const QString& file_name) {
   if (window->LoadProjectFile(file_name)) return true;
-  // An empty window would pass for the project that could not be read.
   if (QWidget* sub = window->parentWidget()) {
     sub->close();
   } else {
     window->close();
   }
   return false;
+}
+
+}  // namespace
+
+bool TFormMain::OpenSmokeExhaustProject(const QString& file_name) {
+  return LoadIntoNewWindow(OpenSmokeExhaust(), file_name);
 }
 
 void TFormMain::OpenStartupProjects() {
@@ -394,15 +402,7 @@ bool TFormMain::OpenProjectFile(const QString& file_name) {
   if (std::get<KindedProjectFile>(read).kind == ProjectKind::kSmokeExhaust) {
     return OpenSmokeExhaustProject(file_name);
   }
-  TMDIChildInflowSmkVent* window = OpenSupplyVentilation();
-  if (window->LoadProjectFile(file_name)) return true;
-  // An empty window would pass for the project that could not be read.
-  if (QWidget* sub = window->parentWidget()) {
-    sub->close();
-  } else {
-    window->close();
-  }
-  return false;
+  return LoadIntoNewWindow(OpenSupplyVentilation(), file_name);
 }
 
 TMDIChildInflowSmkVent* TFormMain::OpenSupplyVentilation() {
