@@ -1,6 +1,6 @@
 #pragma once
 // The values of the corridor calculation and its report lines.
-#include "smoke_exhaust/formula_writer.h"
+#include "reports/formula_writer.h"
 
 namespace loris {
 

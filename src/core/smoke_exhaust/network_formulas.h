@@ -1,7 +1,7 @@
 #pragma once
 // The report lines of the network calculation, written from its computed
 // values: the air before the fire, every section record, the fan duty.
-#include "smoke_exhaust/formula_writer.h"
+#include "reports/formula_writer.h"
 #include "smoke_exhaust/network_sections.h"
 
 namespace loris {

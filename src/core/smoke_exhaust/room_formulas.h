@@ -3,7 +3,7 @@
 // report lines.
 #include <string_view>
 
-#include "smoke_exhaust/formula_writer.h"
+#include "reports/formula_writer.h"
 
 namespace loris {
 

@@ -1,13 +1,14 @@
-#include "smoke_exhaust/formula_writer.h"
+#include "reports/formula_writer.h"
 
 #include <algorithm>
 
 #include "common/number_format.h"
+#include "common/numeric_input.h"
 
 namespace loris {
 
-FormulaWriter::FormulaWriter(RtfDocument& formula, char separator)
-    : formula_(formula), separator_(separator) {
+FormulaWriter::FormulaWriter(RtfDocument& formula, char separator, FormulaBytes bytes)
+    : formula_(formula), separator_(separator), bytes_(bytes) {
   Grow(4096);
 }
 
@@ -23,6 +24,8 @@ void FormulaWriter::AppendPattern(std::string_view pattern, std::span<const std:
       Put(FormatRoundedInteger(numbers[i]));
     } else if (format == '6') {
       Put(Fixed6(numbers[i], separator_));
+    } else if (format == 'f') {
+      Put(FormatFixed2(numbers[i], separator_));
     } else {
       Put(CutN(numbers[i], format - '0', separator_));
     }
@@ -45,9 +48,20 @@ FormulaWriter& FormulaWriter::Hex(std::string_view text) {
   return *this;
 }
 
+FormulaWriter& FormulaWriter::Table(const TRTFTable& table) {
+  Flush();
+  RTFAddTable(formula_, table);
+  return *this;
+}
+
 void FormulaWriter::Flush() {
   if (used_ == 0) return;
-  RTFAddRaw(formula_, std::string_view(buffer_.get(), used_));
+  const std::string_view collected(buffer_.get(), used_);
+  if (bytes_ == FormulaBytes::kEscaped) {
+    RTFAddText(formula_, collected);
+  } else {
+    RTFAddRaw(formula_, collected);
+  }
   used_ = 0;
 }
 

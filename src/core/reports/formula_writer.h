@@ -1,11 +1,13 @@
 #pragma once
-// The pieces of the calculated-values part of a smoke exhaust report: RTF
-// fragments of the formulas and the numbers put into them, collected and
-// appended to the formula buffer with RTFAddRaw (so that control words stay
-// active and Cyrillic goes in as code page 1251 bytes). A piece that must be
-// shown with every character escaped goes through RTFAddHexText in its place.
+// The pieces of a report's calculated values, shared by the smoke exhaust and
+// the supply ventilation reports: RTF fragments of the formulas and of the
+// numbers put into them, collected and appended to the document in one go.
+// The smoke report appends them with RTFAddRaw (Cyrillic as code page 1251
+// bytes), the supply report with RTFAddText (Cyrillic as \'xx escapes); a
+// piece that must be shown with every character escaped goes through
+// RTFAddHexText in its place.
 //
-// Most lines of the report are one calculated value:
+// A smoke report line is one calculated value under a bold heading:
 //
 //   w.Heading("Плотность продуктов горения")           \par\par\b Плотность продуктов горения
 //       .Symbol("\\u0961?\\sub ПГ\\nosupersub")          \par ρ_ПГ\b0  =
@@ -13,9 +15,20 @@
 //       .Values("353 / {2}", t)                          353 / 395,12 =
 //       .Result("{2} кг/м\\super 3\\nosupersub ", rho);  \b 0,89 кг/м³
 //
-// In Values and Result a placeholder stands for the next number, in the
-// format its digit names: {2} and {4} cut after the 2nd or 4th decimal, {6}
-// fixed with six decimals, {0} rounded to an integer (number_format.h). The
+// A supply report line has a plain caption and a bold symbol of its own:
+//
+//   w.Caption("Плотность наружного воздуха")           \par Плотность наружного воздуха
+//       .BoldSymbol("\\u0961?\\sub a\\nosupersub")       \par\b ρ_a\b0  =
+//       .Formula("353 / T\\sub a\\nosupersub ")          353 / T_a =
+//       .Result("{f} кг/м\\super 3\\nosupersub ", rho)   \b 1,39 кг/м³
+//       .EndLine();                                      \b0\par
+//
+// An input line is bold from caption to unit: InputLine("Высота:  ", "{2} м", h).
+//
+// In Values, Result and Number a placeholder stands for the next number, in
+// the format its name gives: {2} and {4} cut after the 2nd or 4th decimal,
+// {6} fixed with six decimals, {0} rounded to an integer (number_format.h),
+// {f} rounded to two decimals as an edit box shows it (FormatFixed2). The
 // compiler checks that a pattern has as many placeholders as numbers follow
 // it. Formula and heading texts are RTF as the method prints them.
 #include <array>
@@ -31,7 +44,7 @@
 namespace loris {
 
 // A Values or Result pattern for `Count` numbers; only literal patterns whose
-// placeholders are {0}, {2}, {4} or {6}, `Count` of them, compile. Where the
+// placeholders are {0}, {2}, {4}, {6} or {f}, `Count` of them, compile. Where the
 // placeholders stand is found while compiling, so writing does not search.
 template <std::size_t Count>
 class NumberPattern {
@@ -43,8 +56,8 @@ class NumberPattern {
       if (text_[i] != '{') continue;
       const bool valid = i + 2 < text_.size() && text_[i + 2] == '}' &&
                          (text_[i + 1] == '0' || text_[i + 1] == '2' || text_[i + 1] == '4' ||
-                          text_[i + 1] == '6');
-      if (!valid) throw "a placeholder is {0}, {2}, {4} or {6}";
+                          text_[i + 1] == '6' || text_[i + 1] == 'f');
+      if (!valid) throw "a placeholder is {0}, {2}, {4}, {6} or {f}";
       if (placeholders == Count) throw "the pattern needs as many placeholders as numbers";
       at_[placeholders++] = i;
     }
@@ -59,9 +72,15 @@ class NumberPattern {
   std::array<std::size_t, Count> at_{};
 };
 
+// How the collected fragments are appended to the document.
+enum class FormulaBytes {
+  kCodePage,  // RTFAddRaw: Cyrillic as code page 1251 bytes (the smoke report)
+  kEscaped,   // RTFAddText: Cyrillic as \'xx (the supply report)
+};
+
 class FormulaWriter {
  public:
-  FormulaWriter(RtfDocument& formula, char separator);
+  FormulaWriter(RtfDocument& formula, char separator, FormulaBytes bytes = FormulaBytes::kCodePage);
   // Appends what is still collected.
   ~FormulaWriter();
   FormulaWriter(const FormulaWriter&) = delete;
@@ -97,23 +116,45 @@ class FormulaWriter {
   // "values = ": the formula with the numbers put in.
   template <typename... Numbers>
   FormulaWriter& Values(NumberPattern<sizeof...(Numbers)> pattern, Numbers... numbers) {
-    const std::array<double, sizeof...(Numbers)> values{static_cast<double>(numbers)...};
-    AppendPattern(pattern.text(), pattern.at(), values);
-    Put(" = ");
-    return *this;
+    return Number(pattern, numbers...).Raw(" = ");
   }
   // "\b result unit": the value, in bold to the end of the line.
   template <typename... Numbers>
   FormulaWriter& Result(NumberPattern<sizeof...(Numbers)> pattern, Numbers... numbers) {
-    const std::array<double, sizeof...(Numbers)> values{static_cast<double>(numbers)...};
-    Put("\\b ");
-    AppendPattern(pattern.text(), pattern.at(), values);
-    return *this;
+    return Raw("\\b ").Number(pattern, numbers...);
   }
+  // ---- a supply line: caption, bold symbol, formula, value
+  // "\par caption": the plain line that names the value below it.
+  FormulaWriter& Caption(std::string_view caption) { return Raw("\\par ").Raw(caption); }
+  // "\par\b symbol\b0  = ": a symbol in bold of its own.
+  FormulaWriter& BoldSymbol(std::string_view symbol) {
+    return Raw("\\par\\b ").Raw(symbol).Raw("\\b0  = ");
+  }
+  // "\b0\par ": the end of the bold value and of its line.
+  FormulaWriter& EndLine() { return Raw("\\b0\\par "); }
+  // "\b0 ": the end of the bold value, the line going on.
+  FormulaWriter& EndBold() { return Raw("\\b0 "); }
+
+  // ---- an input line
+  // "\par\b caption value\b0\par ": what the user gave, bold to its end.
+  template <typename... Numbers>
+  FormulaWriter& InputLine(std::string_view caption, NumberPattern<sizeof...(Numbers)> value,
+                           Numbers... numbers) {
+    Raw("\\par\\b ").Raw(caption).Number(value, numbers...);
+    return EndLine();
+  }
+
   // "\par\tab text" under a heading: which branch the calculation took.
   FormulaWriter& BranchNote(std::string_view text) { return Raw("\\par\\tab ").Raw(text); }
 
   // ---- fragments
+  // The pattern with the numbers put in, and nothing else.
+  template <typename... Numbers>
+  FormulaWriter& Number(NumberPattern<sizeof...(Numbers)> pattern, Numbers... numbers) {
+    const std::array<double, sizeof...(Numbers)> values{static_cast<double>(numbers)...};
+    AppendPattern(pattern.text(), pattern.at(), values);
+    return *this;
+  }
   // An RTF fragment as it is.
   FormulaWriter& Raw(std::string_view fragment) {
     Put(fragment);
@@ -131,6 +172,8 @@ class FormulaWriter {
   }
   // Text written through RTFAddHexText: every byte escaped.
   FormulaWriter& Hex(std::string_view text);
+  // A table written through RTFAddTable in its place.
+  FormulaWriter& Table(const TRTFTable& table);
 
   // Appends what is collected now.
   void Flush();
@@ -150,6 +193,7 @@ class FormulaWriter {
 
   RtfDocument& formula_;
   char separator_;
+  FormulaBytes bytes_;
   bool indented_ = false;           // the heading was IndentedHeading
   std::unique_ptr<char[]> buffer_;  // the first used_ bytes are collected
   std::size_t capacity_ = 0;

@@ -1,22 +1,27 @@
-#include "smoke_exhaust/formula_writer.h"
+#include "reports/formula_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "calculation_fixtures.h"
 #include "reports/rtf_document.h"
 
 namespace loris {
 namespace {
 
-using testing_calc::Raw;
+// The fragments as RTFAddRaw writes them (Cyrillic as code page 1251 bytes).
+std::string Raw(std::string_view fragments) {
+  RtfDocument doc;
+  RTFAddRaw(doc, fragments);
+  return doc.Bytes();
+}
 
-std::string Written(char separator, const std::function<void(FormulaWriter&)>& write) {
+std::string Written(char separator, const std::function<void(FormulaWriter&)>& write,
+                    FormulaBytes bytes = FormulaBytes::kCodePage) {
   RtfDocument formula;
   {
-    FormulaWriter w(formula, separator);
+    FormulaWriter w(formula, separator, bytes);
     write(w);
   }
   return formula.Bytes();
@@ -43,21 +48,25 @@ TEST(FormulaWriter, NumberFormatsOfThePlaceholders) {
     const char* cut4;
     const char* fixed6;
     const char* rounded;
+    const char* fixed2;
   };
   const Case cases[] = {
-      {',', 3.438720412, "3,43", "3,4387", "3,438720", "3"},
-      {'.', 3.438720412, "3.43", "3.4387", "3.438720", "3"},
-      {',', -59.2449, "-59,24", "-59,2449", "-59,244900", "-59"},
-      {',', 13810.5, "13810,5", "13810,5", "13810,500000", "13810"},  // halves to even
-      {',', 13811.5, "13811,5", "13811,5", "13811,500000", "13812"},
+      {',', 3.438720412, "3,43", "3,4387", "3,438720", "3", "3,44"},
+      {'.', 3.438720412, "3.43", "3.4387", "3.438720", "3", "3.44"},
+      {',', -59.2449, "-59,24", "-59,2449", "-59,244900", "-59", "-59,24"},
+      {',', 13810.5, "13810,5", "13810,5", "13810,500000", "13810", "13810,50"},  // halves to even
+      {',', 13811.5, "13811,5", "13811,5", "13811,500000", "13812", "13811,50"},
+      // A cut keeps the minus of a value that shows as zero, {f} drops it.
+      {',', -0.001, "-0,00", "-0,001", "-0,001000", "0", "0,00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     const std::string bytes = Written(c.separator, [&](FormulaWriter& w) {
       w.Values("{2} | {4} | {6}", c.value, c.value, c.value).Result("{0} м", c.value);
+      w.Number(" | {f}", c.value);
     });
     EXPECT_EQ(bytes, Raw(std::string(c.cut2) + " | " + c.cut4 + " | " + c.fixed6 + " = \\b " +
-                         c.rounded + " м"));
+                         c.rounded + " м | " + c.fixed2));
   }
 }
 
@@ -79,6 +88,39 @@ TEST(FormulaWriter, SymbolFollowsTheIndentOfItsHeading) {
                        "\\par\\par\\b\\ul Давление вентилятора\\ul0\\par P\\b0  = \\b 64 Па"
                        "\\par\\b     Подсосы\\par     G\\b0  = a + b =\\par\\tab \\b 0,500000 кг/с"
                        "\\par\\par\\b Температура\\par T\\b0  = \\par\\tab =>  пожар"));
+}
+
+TEST(FormulaWriter, SupplyLineWithItsCaptionAndBoldSymbol) {
+  const std::string bytes = Written(',', [](FormulaWriter& w) {
+    w.BoldSymbol("T\\sub a\\nosupersub").Formula("t + 273,15").Result("{f} °K", 253.15).EndBold();
+    w.Caption("Плотность").BoldSymbol("\\u0961?").Result("{f}", 1.3945).EndLine();
+  });
+  EXPECT_EQ(bytes, Raw("\\par\\b T\\sub a\\nosupersub\\b0  = t + 273,15 = \\b 253,15 °K\\b0 "
+                       "\\par Плотность\\par\\b \\u0961?\\b0  = \\b 1,39\\b0\\par "));
+}
+
+TEST(FormulaWriter, InputLineIsBoldFromCaptionToUnit) {
+  const std::string bytes = Written('.', [](FormulaWriter& w) {
+    w.InputLine("Высота помещения:  ", "{2} м", 3.256).InputLine("Горючие вещества:", "");
+  });
+  EXPECT_EQ(bytes, Raw("\\par\\b Высота помещения:  3.25 м\\b0\\par "
+                       "\\par\\b Горючие вещества:\\b0\\par "));
+}
+
+TEST(FormulaWriter, EscapedBytesWriteCyrillicAsHexPairs) {
+  const std::string bytes = Written(
+      ',', [](FormulaWriter& w) { w.Caption("Расход").Result("{f} м\\super 3\\nosupersub ", 2); },
+      FormulaBytes::kEscaped);
+  EXPECT_EQ(bytes, "\\par \\'d0\\'e0\\'f1\\'f5\\'ee\\'e4\\b 2,00 \\'ec\\super 3\\nosupersub ");
+}
+
+TEST(FormulaWriter, TableKeepsItsPlaceAmongTheFragments) {
+  const TRTFTable table = {{{1200, "1", false}}};
+  RtfDocument alone;
+  RTFAddTable(alone, table);
+  const std::string bytes =
+      Written(',', [&](FormulaWriter& w) { w.Raw("\\par ").Table(table).Raw("\\par "); });
+  EXPECT_EQ(bytes, "\\par " + alone.Bytes() + "\\par ");
 }
 
 TEST(FormulaWriter, EscapedTextKeepsItsPlaceAmongTheFragments) {
