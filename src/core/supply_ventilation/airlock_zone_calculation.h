@@ -2,7 +2,6 @@
 // Air supply into airlock vestibules (or the floor air curtains that replace
 // them) and into the rooms of fire-safety zones: a supply flow from the door
 // data, then the pressures floor by floor.
-#include "reports/rtf_document.h"
 #include "supply_ventilation/floor_pressure_table.h"
 #include "supply_ventilation/supply_project.h"
 
@@ -32,10 +31,5 @@ struct ZoneResults {
 // temperature the project holds.
 AirlockResults CalcAirlock(SupplyProject& project);
 ZoneResults CalcSafetyZone(SupplyProject& project);
-
-void WriteAirlock(RtfDocument& doc, const SupplyProject& project, const AirlockResults& r,
-                  char separator);
-void WriteSafetyZone(RtfDocument& doc, const SupplyProject& project, const ZoneResults& r,
-                     char separator);
 
 }  // namespace loris

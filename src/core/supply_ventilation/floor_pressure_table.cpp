@@ -1,15 +1,10 @@
 #include "supply_ventilation/floor_pressure_table.h"
 
 #include <algorithm>
-#include <string>
 
-#include "common/numeric_input.h"
 #include "supply_ventilation/supply_constants.h"
 
 namespace loris {
-namespace {
-constexpr std::int32_t kCellWidth = 1200;  // twips
-}
 
 TArrayPressForFloors FloorPressures(const SupplyProject& p, double rho, double rho_r,
                                     double door_height) {
@@ -33,20 +28,6 @@ TArrayPressForFloors FloorPressures(const SupplyProject& p, double rho, double r
     floors.push_back({static_cast<std::int32_t>(-(k + 1)), pr, fan(pr)});
   }
   return floors;
-}
-
-void WriteFloorPressureTable(RtfDocument& doc, const TArrayPressForFloors& floors, char separator) {
-  TRTFTable table;
-  table.reserve(floors.size() + 1);
-  table.push_back({{kCellWidth, "Этаж", true},
-                   {kCellWidth, "P\\sub r\\nosupersub  (Па)", true},
-                   {kCellWidth, "P\\sub sv\\nosupersub  (Па)", true}});
-  for (const TPressForFloor& floor : floors) {
-    table.push_back({{kCellWidth, std::to_string(floor.Floor), false},
-                     {kCellWidth, FormatFixed2(floor.Pr, separator), false},
-                     {kCellWidth, FormatFixed2(floor.Psv, separator), false}});
-  }
-  RTFAddTable(doc, table);
 }
 
 }  // namespace loris

@@ -1,10 +1,10 @@
 #pragma once
 // The pressure of a protected space and the fan pressure floor by floor over
-// the whole building, and its bordered report table.
+// the whole building (the airlock and safety-zone reports show them as a
+// table).
 #include <cstdint>
 #include <vector>
 
-#include "reports/rtf_document.h"
 #include "supply_ventilation/supply_project.h"
 
 namespace loris {
@@ -20,8 +20,5 @@ using TArrayPressForFloors = std::vector<TPressForFloor>;
 // above-ground floors from the top down, then the underground ones from −1.
 TArrayPressForFloors FloorPressures(const SupplyProject& project, double rho, double rho_r,
                                     double door_height);
-
-// The table with its bold header row, through RTFAddTable.
-void WriteFloorPressureTable(RtfDocument& doc, const TArrayPressForFloors& floors, char separator);
 
 }  // namespace loris
