@@ -3,7 +3,6 @@
 // (LIFT-UG): the flow through the open doors of the main landing floor plus
 // the leakage through the closed shaft and hall doors of the other floors at
 // a uniform shaft pressure; then the fan duty.
-#include "reports/rtf_document.h"
 #include "supply_ventilation/supply_project.h"
 
 namespace loris {
@@ -24,10 +23,5 @@ struct LiftResults {
 // The derived ξl, Sdl and Sdr replace their quantities in `project`.
 LiftResults CalcLiftAbove(SupplyProject& project);
 LiftResults CalcLiftBelow(SupplyProject& project);
-
-void WriteLiftAbove(RtfDocument& doc, const SupplyProject& project, const LiftResults& r,
-                    char separator);
-void WriteLiftBelow(RtfDocument& doc, const SupplyProject& project, const LiftResults& r,
-                    char separator);
 
 }  // namespace loris
