@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "common/message.h"
-#include "reports/rtf_document.h"
 #include "supply_ventilation/supply_project.h"
 
 namespace loris {
@@ -39,10 +38,5 @@ struct StairwellOutcome {
 
 StairwellOutcome CalcStairwellAbove(const SupplyProject& project);
 StairwellOutcome CalcStairwellBelow(const SupplyProject& project);
-
-void WriteStairwellAbove(RtfDocument& doc, const SupplyProject& project, const StairwellResults& r,
-                         char separator);
-void WriteStairwellBelow(RtfDocument& doc, const SupplyProject& project, const StairwellResults& r,
-                         char separator);
 
 }  // namespace loris

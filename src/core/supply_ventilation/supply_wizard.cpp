@@ -8,6 +8,7 @@
 #include "common/ini_file_error.h"
 #include "supply_ventilation/airlock_zone_formulas.h"
 #include "supply_ventilation/lift_formulas.h"
+#include "supply_ventilation/stairwell_formulas.h"
 #include "supply_ventilation/supply_constants.h"
 #include "supply_ventilation/supply_fields.h"
 #include "supply_ventilation/supply_json.h"

@@ -10,7 +10,7 @@
 #include "reports/rtf_document.h"
 #include "supply_ventilation/airlock_zone_formulas.h"
 #include "supply_ventilation/lift_formulas.h"
-#include "supply_ventilation/stairwell_calculation.h"
+#include "supply_ventilation/stairwell_formulas.h"
 #include "supply_ventilation/supply_wizard.h"
 
 namespace {
