@@ -150,7 +150,7 @@ std::size_t Width(std::string_view text) {
 std::string TextTable(const SelectionOutcome& outcome) {
   std::vector<std::vector<std::string>> rows = {
       {"Вентилятор", "Q, м3/ч", "P, Па", "D, мм", "n, об/мин", "N, кВт", "Полюсов", "Фаз",
-       "Nmax, кВт", "600 °C", "", "Nу, кВт", "Масса, кг"}};
+       "Nmax, кВт", "600 °C", "", "Nу, кВт", "Масса, кг", "dQ, %", "dP, %", "КПД, %"}};
   for (const ListedSize& size : outcome.listed) rows.push_back(ResultTableCells(size));
   std::vector<std::size_t> widths(rows[0].size(), 0);
   for (auto& row : rows) {

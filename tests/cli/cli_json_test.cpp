@@ -261,4 +261,35 @@ TEST(CliJsonExamples, SummaryShowsTheHandedOverDuty) {
   }
 }
 
+// Every listed size carries its deviation from the duty asked for and its
+// efficiency there; the documented members stay as they were.
+TEST(CliJsonSelect, DeviationAndEfficiencyOfEveryListedSize) {
+  const CliRun run = RunCli(
+      {"select", "--flow", "12000", "--pressure", "250", "--temperature", "300", "--json", "-"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QJsonArray listed = At(QJsonDocument::fromJson(run.out).object(), "listed").toArray();
+  ASSERT_FALSE(listed.isEmpty());
+  for (const QJsonValue& row : listed) {
+    const double qw = At(row, "Qw").toDouble();
+    const double pw = At(row, "Pw").toDouble();
+    const QString name = At(row, "designation").toString();
+    EXPECT_NEAR(At(row, "dQ").toDouble(), (qw - 12000) / 12000 * 100, 1e-9) << name.toStdString();
+    // The working point lies on the network curve through the duty.
+    const double working_pressure = 250 * (qw / 12000) * (qw / 12000);
+    EXPECT_NEAR(At(row, "dP").toDouble(), (working_pressure - 250) / 250 * 100, 1e-9);
+    EXPECT_NEAR(working_pressure, pw, 0.5);
+    // η = Q·P / (3600·1000·N), N the power text's kilowatts (4 digits).
+    const double power = At(row, "power")
+                             .toString()
+                             .section(QLatin1Char(' '), 0, 0)
+                             .replace(QLatin1Char(','), QLatin1Char('.'))
+                             .toDouble();
+    ASSERT_GT(power, 0);
+    const double eff = At(row, "eff").toDouble();
+    EXPECT_NEAR(eff, qw * working_pressure / (3.6e6 * power), 1e-3 * eff) << name.toStdString();
+    EXPECT_GT(eff, 0.2);
+    EXPECT_LT(eff, 0.9);
+  }
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ TFormGrPodborSMK::TFormGrPodborSMK(QWidget* parent) : QWidget(parent, Qt::Window
 
   CreateChart();
 
-  StringPODBOR = new QTableWidget(0, kResultColumns, this);
+  StringPODBOR = new QTableWidget(0, kResultColumns + kAppendedResultColumns, this);
   StringPODBOR->setObjectName(QStringLiteral("StringPODBOR"));
   StringPODBOR->setSelectionBehavior(QAbstractItemView::SelectRows);
   StringPODBOR->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -101,6 +101,10 @@ TFormGrPodborSMK::TFormGrPodborSMK(QWidget* parent) : QWidget(parent, Qt::Window
   StringPODBOR->horizontalHeader()->setStretchLastSection(false);
   const auto columns = ResultTableColumns(0);
   for (int c = 0; c < kResultColumns; ++c) StringPODBOR->setColumnWidth(c, columns[c].width);
+  const auto appended = AppendedResultColumns();
+  for (int c = 0; c < kAppendedResultColumns; ++c) {
+    StringPODBOR->setColumnWidth(kResultColumns + c, appended[c].width);
+  }
 
   bDetail = new QPushButton(QStringLiteral("Подробно"), this);
   bDetail->setObjectName(QStringLiteral("bDetail"));
@@ -291,6 +295,9 @@ void TFormGrPodborSMK::Fill(const SelectionOutcome& outcome) {
   const auto columns = ResultTableColumns(outcome_.fire_index);
   QStringList headers;
   for (const ResultColumn& column : columns) {
+    headers << ToQt(column.top) + QLatin1Char('\n') + ToQt(column.bottom);
+  }
+  for (const ResultColumn& column : AppendedResultColumns()) {
     headers << ToQt(column.top) + QLatin1Char('\n') + ToQt(column.bottom);
   }
   StringPODBOR->setHorizontalHeaderLabels(headers);

@@ -22,4 +22,12 @@ std::array<ResultColumn, kResultColumns> ResultTableColumns(int fire_index) {
   }};
 }
 
+std::array<ResultColumn, kAppendedResultColumns> AppendedResultColumns() {
+  return {{
+      {"Отклонение", "расхода, %", 74},
+      {"Отклонение", "давления, %", 78},
+      {"КПД в раб.", "точке, %", 96},
+  }};
+}
+
 }  // namespace loris

@@ -19,6 +19,11 @@ struct ResultColumn {
 // The columns for the fire class of the run (0 "400 °C", 1 "600 °C").
 std::array<ResultColumn, kResultColumns> ResultTableColumns(int fire_index);
 
+// Columns after those fourteen: the deviations of the working point from the
+// duty and the efficiency there.
+inline constexpr int kAppendedResultColumns = 3;
+std::array<ResultColumn, kAppendedResultColumns> AppendedResultColumns();
+
 // Wide enough to show a value; a narrower column only carries it.
 inline constexpr int kHiddenColumnWidth = 2;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -112,6 +113,24 @@ std::string PowerText(double kw, char separator) {
   return FormatGeneral(kw, 4, separator) + " (на валу)";
 }
 
+// One decimal with its sign: how far off the duty a size works.
+std::string DeviationText(double percent, char separator) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%+.1f", percent);
+  std::string out = text;
+  if (out == "-0.0") out = "+0.0";
+  for (char& c : out) {
+    if (c == '.') c = separator;
+  }
+  return out;
+}
+
+std::string EfficiencyText(const std::optional<double>& eff, EfficiencyKind kind, char separator) {
+  if (!eff) return "-";
+  std::string percent = DeviationText(*eff * 100, separator).substr(1);
+  return percent + " (" + std::string(EfficiencyMark(kind)) + ")";
+}
+
 ListedSize ListSize(const CatalogueRow& record, int number, const SelectionOutcome& o, bool hot600,
                     char separator) {
   ListedSize size;
@@ -139,6 +158,16 @@ ListedSize ListSize(const CatalogueRow& record, int number, const SelectionOutco
   // listed all the same, marked "-".
   size.fire = std::string(10, ' ') + (!hot600 || record.Stoikost ? "+" : "-");
   size.mass = RoundHalfEven(record.Massa);
+
+  // The working point against the duty asked for, and the efficiency there.
+  const double working_pressure = o.k * size.Qw * size.Qw;
+  size.dQ = (size.Qw - o.Q) / o.Q * 100;
+  size.dP = (working_pressure - o.P) / o.P * 100;
+  size.eff = FanEfficiency(size.Qw, working_pressure, size.power);
+  size.eff_kind = EfficiencyKindOf(size.designation, !o.roof_group);
+  size.dq_text = DeviationText(size.dQ, separator);
+  size.dp_text = DeviationText(size.dP, separator);
+  size.eff_text = EfficiencyText(size.eff, size.eff_kind, separator);
 
   size.colour = CurveColours(number);
   for (int s = 0; s <= kChartSteps; ++s) {
@@ -304,7 +333,10 @@ std::vector<std::string> ResultTableCells(const ListedSize& size) {
           size.fire,
           "",
           size.Ny,
-          std::to_string(size.mass)};
+          std::to_string(size.mass),
+          size.dq_text,
+          size.dp_text,
+          size.eff_text};
 }
 
 std::string SelectionJson(const SelectionOutcome& outcome) {
@@ -346,6 +378,16 @@ std::string SelectionJson(const SelectionOutcome& outcome) {
     json.String(size.Ny);
     json.Key("mass");
     json.Integer(size.mass);
+    json.Key("dQ");
+    json.Number(size.dQ);
+    json.Key("dP");
+    json.Number(size.dP);
+    json.Key("eff");
+    if (size.eff) {
+      json.Number(*size.eff);
+    } else {
+      json.Null();
+    }
     json.EndObject();
   }
   json.EndArray();

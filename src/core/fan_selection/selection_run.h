@@ -11,6 +11,7 @@
 
 #include "common/message.h"
 #include "fan_selection/fan_curve.h"
+#include "fan_selection/fan_efficiency.h"
 #include "fan_selection/selection_form.h"
 
 namespace loris {
@@ -47,6 +48,16 @@ struct ListedSize {
   std::string phases;  // "3" or "1"
   std::string fire;    // ten blanks and "+" or "-"
   std::int64_t mass = 0;
+
+  // How far the working point lies from the required duty, % of it.
+  double dQ = 0;
+  double dP = 0;
+  // The efficiency at the working point (a fraction), and what it is.
+  std::optional<double> eff;
+  EfficiencyKind eff_kind = EfficiencyKind::kStatic;
+  std::string dq_text;  // "+2,3"
+  std::string dp_text;
+  std::string eff_text;  // "53,6 (стат.)" or "-"
 
   // The chart: the curve sampled across the band below Pmax, in its colour,
   // with its label at the last sample that lay on the characteristic.
@@ -87,7 +98,9 @@ SelectionOutcome RunFanSelection(const FanSelectionForm& form, const Catalogue& 
 
 // The results table row of a listed size: designation, flow, pressure, D, N,
 // power, poles, phases, largest power, fire resistance, an empty cell, Ny and
-// mass.
+// mass; then the columns of AppendedResultColumns: the flow and pressure
+// deviations ("+2,3", one decimal with its sign) and the efficiency in %
+// with its kind ("53,6 (стат.)", "-" without a power).
 std::vector<std::string> ResultTableCells(const ListedSize& size);
 
 // {"message": null | [texts], "listed": [...]} as the command line prints it.

@@ -6,6 +6,7 @@
 #include "fan_selection/catalogue.h"
 #include "fan_selection/curve_colours.h"
 #include "fan_selection/fan_designation.h"
+#include "fan_selection/fan_efficiency.h"
 
 namespace loris {
 
@@ -18,7 +19,7 @@ std::vector<SeriesListEntry> SeriesList(const Catalogue& catalogue) {
 }
 
 std::array<SeriesTableColumn, kSeriesTableColumns> SeriesTableColumns(std::string_view series) {
-  const bool electric = FirstWord(series) == "ГАРТ";
+  const bool electric = PowerIsElectrical(series);
   return {{
       {"", "", 19},
       {"Наименование", "", 125},

@@ -75,10 +75,19 @@ TEST_F(SelectionRun, WorkingPointOnTheNetworkCurve) {
   EXPECT_EQ(size.fire, "          +");
   EXPECT_EQ(size.phases, "3");
   EXPECT_EQ(size.mass, 52);
-  EXPECT_EQ(
-      ResultTableCells(size),
-      (std::vector<std::string>{"КРОВ-ДУ 5ДУ-4", "4000", "673", "500", "1460", "1,265 (на валу)",
-                                "4", "3", "1,285 (на валу)", "          +", "", "1,5", "52"}));
+  EXPECT_EQ(ResultTableCells(size),
+            (std::vector<std::string>{"КРОВ-ДУ 5ДУ-4", "4000", "673", "500", "1460",
+                                      "1,265 (на валу)", "4", "3", "1,285 (на валу)", "          +",
+                                      "", "1,5", "52", "+0,0", "+0,0", "59,2 (стат.)"}));
+  // On the duty itself: no deviation; η = Q·P / (3600·1000·N) at the working
+  // point, 4000·673.47 / (3.6e6·1.265) ≈ 0.5915 with the power 1.265 kW.
+  EXPECT_DOUBLE_EQ(size.dQ, (size.Qw - 4000) / 4000 * 100);
+  EXPECT_DOUBLE_EQ(size.dP, (o.k * size.Qw * size.Qw - o.P) / o.P * 100);
+  EXPECT_NEAR(size.dQ, 0, 0.05);  // within the working point's tolerance
+  ASSERT_TRUE(size.eff.has_value());
+  EXPECT_NEAR(*size.eff, size.Qw * size.Qw * o.k * size.Qw / (3.6e6 * size.power), 1e-12);
+  EXPECT_NEAR(*size.eff, 0.5915, 0.0005);
+  EXPECT_EQ(size.eff_kind, EfficiencyKind::kStatic);
   // The chart: 31 network points across the band, the required point, the
   // curve below Pmax in the first colour with its label at the last sample.
   EXPECT_EQ(o.axis_title, "Статическое давление при заданной т-ре дыма, Па");
