@@ -187,11 +187,15 @@ std::vector<SeriesEntry> Catalogue::Series() const {
 }
 
 std::vector<std::string> Catalogue::DiameterTexts() const {
+  // By number, as an engineer reads a list of sizes: 900 before 1000.
   SqliteStatement statement = db_->Prepare("SELECT DISTINCT D FROM razmlorissmk");
+  std::vector<int> diameters;
+  while (statement.Step()) diameters.push_back(statement.Int(0));
+  std::sort(diameters.begin(), diameters.end());
+  diameters.erase(std::unique(diameters.begin(), diameters.end()), diameters.end());
   std::vector<std::string> texts;
-  while (statement.Step()) texts.push_back(std::to_string(statement.Int(0)));
-  std::sort(texts.begin(), texts.end());
-  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  texts.reserve(diameters.size());
+  for (int d : diameters) texts.push_back(std::to_string(d));
   return texts;
 }
 

@@ -49,7 +49,7 @@ class Catalogue {
   // group comes from the first row of the series.
   std::vector<SeriesEntry> Series() const;
 
-  // Every distinct diameter as text, sorted as text ("1000" before "250").
+  // Every distinct diameter as text, sorted by number ("250" before "1000").
   std::vector<std::string> DiameterTexts() const;
 
   // Every row, in insertion order.

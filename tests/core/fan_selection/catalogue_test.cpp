@@ -30,7 +30,7 @@ TEST(Catalogue, SeriesInCodePointOrderWithTheGroupOfTheFirstRow) {
       (std::vector<SeriesEntry>{
           {"Z-DU", false}, {"Ё-ДУ", true}, {"А-ДУ", false}, {"Б-ДУ", true}, {"Я-ДУ", false}}));
   EXPECT_EQ(catalogue->DiameterTexts(),
-            (std::vector<std::string>{"1000", "250", "315", "500", "560"}));
+            (std::vector<std::string>{"250", "315", "500", "560", "1000"}));  // by number
   const std::vector<CatalogueRow> rows = catalogue->RowsOfSeries("Б-ДУ");
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1].D, 560);
