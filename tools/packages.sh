@@ -4,6 +4,7 @@
 LORIS_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
+  qt6-svg-dev # the scalable icon of the desktop entry
   libqt6gui6 # its JPEG plugin (libqjpeg.so) writes the page pictures
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -34,8 +34,13 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("LORIS_Smoke"));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QApplication::setWindowIcon(
-      QIcon(QPixmap::fromImage(loris::PaintMakerLogo(64, Qt::white, QColor(0x58, 0x0C, 0x0C)))));
+  // The desktop ties the windows to the installed desktop entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(LORIS_APP_ID));
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128}) {
+    icon.addPixmap(QPixmap::fromImage(loris::PaintProgramIcon(size)));
+  }
+  QApplication::setWindowIcon(icon);
 
   // The dialogs and buttons that Qt itself provides speak Russian as well.
   QTranslator qt_translator;
