@@ -4,6 +4,7 @@
 LORIS_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
+  qt6-svg-dev # the scalable icon of the desktop entry
   libqt6gui6 # its JPEG plugin (libqjpeg.so) writes the page pictures
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -13,6 +14,10 @@ LORIS_PACKAGES=(
   openssl # makes the certificate of the HTTPS server in the help download tests
   fp-utils libchm-dev # the help file: its compiler and the reader of the help window
   locales # ru_RU.UTF-8, so the tests also run under a locale with a decimal comma
+  # The installed program and its Debian package: building it (dpkg-shlibdeps,
+  # file), and the checks of the desktop entry, the metainfo, the file types
+  # and the package.
+  dpkg-dev file desktop-file-utils appstream shared-mime-info lintian man-db
 )
 
 loris_install_packages() {

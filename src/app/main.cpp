@@ -9,22 +9,38 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTranslator>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 
+#include "common/help_update.h"
 #include "common/maker_logo.h"
 #include "shell/help_file_check.h"
 #include "shell/main_window.h"
 
 int main(int argc, char* argv[]) {
   // A help file read through in a process of its own: no window, no display.
-  if (argc == 3 && std::strcmp(argv[1], loris::kVerifyHelpOption) == 0) {
-    return loris::VerifyHelpFileHere(argv[2]);
+  // Without a file, the help that "Инструкция" shows, named first: which one
+  // that is depends on where the program lies and on the help updates.
+  if (argc >= 2 && std::strcmp(argv[1], loris::kVerifyHelpOption) == 0) {
+    if (argc == 3) return loris::VerifyHelpFileHere(argv[2]);
+    if (argc == 2) {
+      const std::filesystem::path help = loris::HelpFileToShow(loris::ProgramHelpFolders());
+      std::printf("%s\n", help.c_str());
+      std::fflush(stdout);
+      return loris::VerifyHelpFileHere(help);
+    }
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("LORIS_Smoke"));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QApplication::setWindowIcon(
-      QIcon(QPixmap::fromImage(loris::PaintMakerLogo(64, Qt::white, QColor(0x58, 0x0C, 0x0C)))));
+  // The desktop ties the windows to the installed desktop entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(LORIS_APP_ID));
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128}) {
+    icon.addPixmap(QPixmap::fromImage(loris::PaintProgramIcon(size)));
+  }
+  QApplication::setWindowIcon(icon);
 
   // The dialogs and buttons that Qt itself provides speak Russian as well.
   QTranslator qt_translator;

@@ -14,21 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
+
 namespace {
 
-struct CliRun {
-  int status = -1;
-  QByteArray out;
-  QString err;
-};
-
-CliRun RunCli(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(LORIS_CLI_PATH), arguments);
-  process.waitForFinished(60000);
-  return {process.exitCode(), process.readAllStandardOutput(),
-          QString::fromUtf8(process.readAllStandardError())};
-}
+using loris::testing::CliRun;
+using loris::testing::RunCli;
 
 // The member at "a/b/3/c" (numbers index arrays); undefined when absent.
 QJsonValue At(const QJsonValue& root, const QString& path) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "fan_selection/catalogue.h"
 #include "fan_selection/catalogue_fixture.h"
 #include "fan_selection/fan_designation.h"
@@ -22,10 +23,7 @@ namespace {
 
 using loris::testing::TempFolder;
 
-struct CliRun {
-  int status = -1;
-  QString err;
-};
+using loris::testing::CliRun;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
@@ -33,14 +31,10 @@ QString Q(const std::filesystem::path& path) { return QString::fromStdString(pat
 // Runs the program with no LORISPODBOR and an empty data home, so the default
 // catalogue is the one the build put into its data folder.
 CliRun RunCli(const QStringList& arguments, const TempFolder& home) {
-  QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("LORISPODBOR"));
   environment.insert(QStringLiteral("XDG_DATA_HOME"), Q(home.Path()));
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(LORIS_CLI_PATH), arguments);
-  process.waitForFinished(120000);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+  return loris::testing::RunCli(arguments, environment);
 }
 
 // The text layer of a PDF laid out as on the page; pages end with a form feed.

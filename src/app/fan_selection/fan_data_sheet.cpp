@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "fan_selection/catalogue_location.h"
+#include "common/data_folders.h"
 #include "fan_selection/fan_characteristic_window.h"
 #include "fan_selection/fan_drawing_viewer.h"
 #include "fan_selection/fan_photo_viewer.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "fan_selection/catalogue_location.h"
+#include "common/data_folders.h"
 #include "fan_selection/fan_picture_viewer.h"
 #include "fan_selection/fan_pictures.h"
 #include "shell/message_box.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "common/data_folders.h"
 #include "fan_selection/catalogue.h"
-#include "fan_selection/catalogue_location.h"
 #include "fan_selection/fan_drawing_viewer.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_selection/sqlite_database.h"

@@ -13,7 +13,8 @@
 
 namespace loris {
 
-// The hidden argument: `loris-smoke --verify-help FILE`.
+// The hidden argument: `loris-smoke --verify-help FILE`. Without FILE the
+// program checks the help it shows and names it on standard output first.
 inline constexpr char kVerifyHelpOption[] = "--verify-help";
 
 // Reading the shipped help file takes well under a second; the margin is for

@@ -41,7 +41,7 @@ HelpUpdateSettings ReadHelpUpdateSettings() {
   return result;
 }
 
-std::optional<HelpUpdateResult> RunHelpUpdateCheck(const std::filesystem::path& folder) {
+std::optional<HelpUpdateResult> RunHelpUpdateCheck(const HelpFolders& folders) {
   const HelpUpdateSettings settings = ReadHelpUpdateSettings();
   if (!settings.enabled) return std::nullopt;
   if (!IsHttpUrl(QUrl(settings.server))) {
@@ -57,7 +57,7 @@ std::optional<HelpUpdateResult> RunHelpUpdateCheck(const std::filesystem::path& 
     bytes.assign(stream.constData(), static_cast<std::size_t>(stream.size()));
     return ok;
   };
-  return CheckHelpUpdate(folder, FromQt(settings.server), download,
+  return CheckHelpUpdate(folders, FromQt(settings.server), download,
                          [](const std::filesystem::path& file) { return !CheckHelpFile(file); });
 }
 

@@ -27,9 +27,9 @@ struct HelpUpdateSettings {
 // The settings as they stand; missing or unusable time-outs give the defaults.
 HelpUpdateSettings ReadHelpUpdateSettings();
 
-// Runs the check in `folder` with the settings and the network. Nothing when
+// Runs the check in `folders` with the settings and the network. Nothing when
 // the check is off or the server's address is not an http(s) address (said
 // on standard error).
-std::optional<HelpUpdateResult> RunHelpUpdateCheck(const std::filesystem::path& folder);
+std::optional<HelpUpdateResult> RunHelpUpdateCheck(const HelpFolders& folders);
 
 }  // namespace loris

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "fan_selection/catalogue_location.h"
+#include "common/help_update.h"
 #include "shell/help_file_check.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
@@ -137,7 +137,7 @@ THelpWindow::THelpWindow(std::unique_ptr<ChmArchive> archive, QWidget* parent)
 THelpWindow::~THelpWindow() = default;
 
 THelpWindow* THelpWindow::ShowContents(QWidget* parent) {
-  return ShowContents(parent, ProgramDataFolder() / "LORIS_Smoke.chm");
+  return ShowContents(parent, HelpFileToShow(ProgramHelpFolders()));
 }
 
 THelpWindow* THelpWindow::ShowContents(QWidget* parent, const std::filesystem::path& help_file) {

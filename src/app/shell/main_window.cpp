@@ -20,7 +20,6 @@
 #include "common/help_update.h"
 #include "common/start_menu_geometry.h"
 #include "common/task_numbering.h"
-#include "fan_selection/catalogue_location.h"
 #include "fan_selection/fan_selection_window.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_series/fan_series_window.h"
@@ -43,7 +42,7 @@ namespace loris {
 TFormMain::TFormMain(QWidget* parent)
     : QMainWindow(parent),
       start_menu_height_(kStartMenuNominalHeight),
-      help_folder_(ProgramDataFolder()) {
+      help_folders_(ProgramHelpFolders()) {
   setObjectName(QStringLiteral("FormMain"));
   const QString title = QStringLiteral("ЛОРИС-Дым");
   // The caption as it stands; no display name, so that Qt appends nothing to
@@ -504,7 +503,7 @@ void TFormMain::FirstActivation() {
 }
 
 void TFormMain::UpdateHelpFile() {
-  const std::optional<HelpUpdateResult> result = RunHelpUpdateCheck(help_folder_);
+  const std::optional<HelpUpdateResult> result = RunHelpUpdateCheck(help_folders_);
   if (!result) return;
   // Silent unless something changed: a folder that cannot be written (a
   // read-only installation) is said in the status bar, never in a box that

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "common/help_update.h"
 #include "shell/task_window.h"
 
 class QAction;
@@ -79,9 +80,9 @@ class TFormMain : public QMainWindow {
   // A main window that opens no first window of its own: for a frame whose
   // windows are opened by its caller (the tests of the frame).
   void SkipFirstActivation() { first_activation_pending_ = false; }
-  // The folder whose help file the first activation brings up to date: the
-  // program's data folder unless set otherwise (by the tests).
-  void SetHelpFolder(const std::filesystem::path& folder) { help_folder_ = folder; }
+  // The folders whose help the first activation brings up to date: the
+  // program's (ProgramHelpFolders) unless set otherwise (by the tests).
+  void SetHelpFolders(const HelpFolders& folders) { help_folders_ = folders; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -124,7 +125,7 @@ class TFormMain : public QMainWindow {
   QList<QAction*> window_actions_;  // cascade, tile, next, previous
   QStringList startup_projects_;
   bool first_activation_pending_ = true;
-  std::filesystem::path help_folder_;
+  HelpFolders help_folders_;
 };
 
 }  // namespace loris

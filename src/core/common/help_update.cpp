@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "common/data_folders.h"
 #include "common/file_errors.h"
 #include "common/file_writer.h"
 #include "common/ini_file.h"
@@ -53,9 +54,32 @@ std::optional<std::string> WriteLocalVersion(const std::filesystem::path& path, 
   return std::nullopt;
 }
 
+bool FileExists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
 }  // namespace
 
+std::filesystem::path HelpFileToShow(const HelpFolders& folders) {
+  const std::filesystem::path shipped = folders.shipped / kHelpFileName;
+  const std::filesystem::path updated = folders.updates / kHelpFileName;
+  if (folders.updates == folders.shipped || !FileExists(updated)) return shipped;
+  if (!FileExists(shipped)) return updated;
+  return ReadHelpVersion(folders.updates / kHelpVersionFileName) >
+                 ReadHelpVersion(folders.shipped / kHelpVersionFileName)
+             ? updated
+             : shipped;
+}
+
+HelpFolders ProgramHelpFolders() { return {ProgramDataFolder(), ProgramWriteFolder()}; }
+
 HelpUpdateResult CheckHelpUpdate(const std::filesystem::path& folder, std::string_view server,
+                                 const HelpDownloader& download, const HelpVerifier& verify) {
+  return CheckHelpUpdate(HelpFolders{folder, folder}, server, download, verify);
+}
+
+HelpUpdateResult CheckHelpUpdate(const HelpFolders& folders, std::string_view server,
                                  const HelpDownloader& download, const HelpVerifier& verify) {
   HelpUpdateResult result;
   std::string bytes;
@@ -66,15 +90,19 @@ HelpUpdateResult CheckHelpUpdate(const std::filesystem::path& folder, std::strin
     result.error = std::move(message);
     return result;
   };
-  if (auto failure = WriteFileOrMessage((folder / kServerVersionCopyName).string(), bytes)) {
+  const std::filesystem::path& folder = folders.updates;
+  const std::filesystem::path server_copy = folder / kServerVersionCopyName;
+  // The user's folder may not be there yet.
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return fail_write(CannotWriteFileMessage(server_copy.string(), ec.value()));
+  if (auto failure = WriteFileOrMessage(server_copy.string(), bytes)) {
     return fail_write(std::move(*failure));
   }
   result.server_version = HelpVersionFromBytes(bytes);
-  result.local_version = ReadHelpVersion(folder / kHelpVersionFileName);
-
-  const std::filesystem::path help_path = folder / kHelpFileName;
-  std::error_code ec;
-  const bool help_present = std::filesystem::exists(help_path, ec);
+  const std::filesystem::path shown = HelpFileToShow(folders);
+  result.local_version = ReadHelpVersion(shown.parent_path() / kHelpVersionFileName);
+  const bool help_present = FileExists(shown);
   if (result.local_version >= result.server_version && help_present) {
     result.outcome = HelpUpdateOutcome::kUpToDate;
     return result;
@@ -88,8 +116,10 @@ HelpUpdateResult CheckHelpUpdate(const std::filesystem::path& folder, std::strin
     result.outcome = HelpUpdateOutcome::kNotAHelpFile;
     return result;
   }
-  // The new bytes are checked as the file they will be, beside the old one,
-  // so that the rename that installs them cannot fail for lack of room.
+  // The new bytes are checked as the file they will be, in the folder they
+  // stay in, so that the rename that installs them cannot fail for lack of
+  // room.
+  const std::filesystem::path help_path = folder / kHelpFileName;
   const std::filesystem::path new_path = folder / kNewHelpFileName;
   // A failed write is reported for the help file: that is the file the user
   // knows, and it keeps its content.

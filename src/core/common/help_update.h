@@ -72,14 +72,34 @@ struct HelpUpdateResult {
   bool installed() const { return outcome == HelpUpdateOutcome::kInstalled; }
 };
 
+// Where the help lies. The shipped help is in the data folder; the update
+// writes into `updates`, which is the data folder itself in a build tree and
+// the user's folder for an installed program, which never writes beside
+// itself.
+struct HelpFolders {
+  std::filesystem::path shipped;
+  std::filesystem::path updates;
+};
+
+// The help file the program shows: the one in `updates` when it is there and
+// its version is higher than the shipped one's (or the shipped file is
+// missing), else the shipped one.
+std::filesystem::path HelpFileToShow(const HelpFolders& folders);
+
+// The running program's: its data folder and ProgramWriteFolder().
+HelpFolders ProgramHelpFolders();
+
 // The check, run once per process. Downloads the server's version file,
-// keeps a copy of it as kServerVersionCopyName, and downloads the help file
-// when the server's version is higher than the local one or the help file is
-// missing. The new help file is written beside the old one under
-// kNewHelpFileName and handed to `verify`; only a file it accepts is renamed
-// over the old one, then the local version is written. A failed write or
-// check keeps the old file. The check stops at the first failure; files
-// already written remain.
+// keeps a copy of it as kServerVersionCopyName in `updates`, and downloads
+// the help file when the server's version is higher than that of the help
+// shown (HelpFileToShow) or no help file is there. The new help file is
+// written into `updates` under kNewHelpFileName and handed to `verify`; only
+// a file it accepts is renamed to kHelpFileName there, then the version file
+// there is written. A failed write or check keeps the old file. The check
+// stops at the first failure; files already written remain.
+HelpUpdateResult CheckHelpUpdate(const HelpFolders& folders, std::string_view server,
+                                 const HelpDownloader& download, const HelpVerifier& verify);
+// The same with one folder for both.
 HelpUpdateResult CheckHelpUpdate(const std::filesystem::path& folder, std::string_view server,
                                  const HelpDownloader& download, const HelpVerifier& verify);
 

@@ -8,46 +8,12 @@
 #include "fan_selection/catalogue.h"
 
 namespace loris {
-namespace {
 
-std::filesystem::path ExecutableFolder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::filesystem::current_path(error);
-  return exe.parent_path();
-}
-
-bool IsDirectory(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::is_directory(path, error);
-}
-
-}  // namespace
-
-std::filesystem::path ProgramDataFolder() {
-  const std::filesystem::path folder = ExecutableFolder();
-  std::error_code error;
-  for (std::filesystem::path up = folder; !up.empty(); up = up.parent_path()) {
-    if (std::filesystem::exists(up / "CMakeCache.txt", error)) return up / "data";
-    if (up == up.root_path()) break;
-  }
-  if (IsDirectory(folder / "data")) return folder / "data";
-  return folder.parent_path() / "share" / "loris-smoke";
-}
-
-std::filesystem::path UserCataloguePath() {
-  const char* data_home = std::getenv("XDG_DATA_HOME");
-  std::filesystem::path folder;
-  if (data_home != nullptr && *data_home != '\0') {
-    folder = data_home;
-  } else {
-    const char* home = std::getenv("HOME");
-    folder = std::filesystem::path(home != nullptr ? home : "") / ".local" / "share";
-  }
-  return folder / "loris-smoke" / kCatalogueFileName;
-}
+std::filesystem::path UserCataloguePath() { return UserDataFolder() / kCatalogueFileName; }
 
 bool IsWritableCatalogue(const std::filesystem::path& path) {
+  // An installed program never writes beside itself, whoever runs it.
+  if (IsInInstalledDataFolder(path)) return false;
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   // A file that nobody may write counts as read-only for the superuser too,

@@ -3,19 +3,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/data_folders.h"
+
 namespace loris {
 
-// The program's data folder, found from the running executable: in a build
-// tree (a folder with CMakeCache.txt above the executable) its "data" folder;
-// else "data" beside the executable when there is one; else the installed
-// "../share/loris-smoke" next to the executable's "bin".
-std::filesystem::path ProgramDataFolder();
-
-// The user's own copy of the catalogue: "loris-smoke/lorispodbor.sqlite" in
-// $XDG_DATA_HOME, else in ~/.local/share. The series window writes label
-// positions into the catalogue; when the catalogue it was given cannot be
-// written (an installed program), the catalogue is first copied here and the
-// copy is the one that changes and is read from then on.
+// The user's own copy of the catalogue: "lorispodbor.sqlite" in
+// UserDataFolder(). The series window writes label positions into the
+// catalogue; when the catalogue it was given cannot be written (an installed
+// program), the catalogue is first copied here and the copy is the one that
+// changes and is read from then on.
 std::filesystem::path UserCataloguePath();
 
 // The folder of the catalogue:
@@ -30,7 +26,8 @@ std::filesystem::path CatalogueFolder();
 std::filesystem::path DefaultCataloguePath();
 
 // True when `path` and its folder can be written (SQLite writes its journal
-// beside the database) and the file's owner may write it.
+// beside the database) and the file's owner may write it; never for the
+// catalogue of an installed program.
 bool IsWritableCatalogue(const std::filesystem::path& path);
 
 // A file name made from catalogue data (a designation, a series name) is

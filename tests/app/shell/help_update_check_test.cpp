@@ -68,6 +68,8 @@ struct HelpFolder {
   QString LocalIni() const { return dir.filePath(QStringLiteral("LORIS_Smoke.ini")); }
   QString ServerCopy() const { return dir.filePath(QStringLiteral("LORIS_Smoke$.ini")); }
   std::filesystem::path Path() const { return dir.path().toStdString(); }
+  // A build tree's: the update writes where the shipped help lies.
+  HelpFolders Folders() const { return {Path(), Path()}; }
   int LocalVersion() const { return ReadHelpVersion(LocalIni().toStdString()); }
 };
 
@@ -187,7 +189,7 @@ void HelpUpdateCheckTest::checkOverHttp() {
   server.Serve("/softhelp/LORIS_Smoke.chm", help_response);
   PointSettingsAt(server.Url() + "/");
 
-  const std::optional<HelpUpdateResult> result = RunHelpUpdateCheck(folder.Path());
+  const std::optional<HelpUpdateResult> result = RunHelpUpdateCheck(folder.Folders());
   QVERIFY(result);
   QCOMPARE(result->outcome, outcome);
   const QList<QByteArray> all{"/softhelp/LORIS_Smoke.ini", "/softhelp/LORIS_Smoke.chm"};
@@ -206,7 +208,7 @@ void HelpUpdateCheckTest::unreachableServerChangesNothing() {
   HelpFolder folder;
   WriteAll(folder.Help(), kOldHelp);
   PointSettingsAt(QStringLiteral("http://127.0.0.1:%1").arg(test::ClosedPort()));
-  const std::optional<HelpUpdateResult> result = RunHelpUpdateCheck(folder.Path());
+  const std::optional<HelpUpdateResult> result = RunHelpUpdateCheck(folder.Folders());
   QVERIFY(result);
   QCOMPARE(result->outcome, HelpUpdateOutcome::kServerUnreachable);
   QCOMPARE(QDir(folder.dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -232,7 +234,7 @@ void HelpUpdateCheckTest::checkIsOff() {
   PointSettingsAt(server == "local" ? local.Url() : server);
   if (!environment.isEmpty()) qputenv(kHelpUpdateEnvironment, environment);
   HelpFolder folder;
-  QVERIFY(!RunHelpUpdateCheck(folder.Path()));
+  QVERIFY(!RunHelpUpdateCheck(folder.Folders()));
   QVERIFY(local.RequestedPaths().isEmpty());
   QVERIFY(QDir(folder.dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
@@ -293,7 +295,7 @@ void HelpUpdateCheckTest::mainWindowSaysWhatTheCheckDid() {
   if (write_fails) failure.emplace(FileStep::kRename, 1, EACCES);
 
   TFormMain w;
-  w.SetHelpFolder(folder.Path());
+  w.SetHelpFolders(folder.Folders());
   w.resize(1024, 768);
   w.show();
   // The check runs on this thread once the first window is open; when the

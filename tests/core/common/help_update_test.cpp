@@ -153,6 +153,155 @@ INSTANTIATE_TEST_SUITE_P(
                   kNewHelp, HelpUpdateOutcome::kInstalled, true, kNewHelp, 0}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
+// An installed program: the shipped help in a data folder the update never
+// writes, the update's files in the user's folder.
+class InstalledHelpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(temp_.Path().empty());
+    fs::create_directories(folders_.shipped);
+  }
+
+  // The shipped help of `version` (none when absent), as a package lays it.
+  void Ship(std::optional<int> version) {
+    if (!version) return;
+    WriteBytes(folders_.shipped / "LORIS_Smoke.chm", kOldHelp);
+    WriteBytes(folders_.shipped / "LORIS_Smoke.ini", VersionFile(*version));
+  }
+  // What an earlier update left: its version file and, when `help`, its help.
+  void Updated(std::optional<int> version, bool help) {
+    if (!version && !help) return;
+    fs::create_directories(folders_.updates);
+    if (version) WriteBytes(folders_.updates / "LORIS_Smoke.ini", VersionFile(*version));
+    if (help) WriteBytes(folders_.updates / "LORIS_Smoke.chm", kUserHelp);
+  }
+  // Every file of the shipped folder with its bytes.
+  std::map<std::string, std::string> ShippedFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folders_.shipped)) {
+      files[entry.path().filename().string()] = ReadBytes(entry.path()).value_or("");
+    }
+    return files;
+  }
+
+  const std::string kUserHelp = std::string("ITSF\x03\0\0\0user's help", 19);
+  loris::testing::TempFolder temp_;
+  const HelpFolders folders_{temp_.Path() / "share" / "loris-smoke",
+                             temp_.Path() / "home" / "loris-smoke"};
+};
+
+TEST_F(InstalledHelpTest, TheUsersHelpIsShownOnlyWhenNewer) {
+  const struct {
+    const char* name;
+    std::optional<int> shipped;
+    std::optional<int> user_version;
+    bool user_help;
+    bool user_shown;
+  } cases[] = {
+      {"no update yet", 3, std::nullopt, false, false},
+      {"update newer", 3, 4, true, true},
+      {"update of the same version", 3, 3, true, false},
+      {"package newer than the update", 5, 4, true, false},
+      {"update without a version", 3, std::nullopt, true, false},
+      {"update's help deleted", 3, 9, false, false},
+      {"nothing shipped", std::nullopt, 1, true, true},
+      {"nothing shipped, update without a version", std::nullopt, std::nullopt, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folders_.shipped);
+    fs::remove_all(folders_.updates);
+    fs::create_directories(folders_.shipped);
+    Ship(c.shipped);
+    Updated(c.user_version, c.user_help);
+    EXPECT_EQ(HelpFileToShow(folders_),
+              (c.user_shown ? folders_.updates : folders_.shipped) / "LORIS_Smoke.chm");
+  }
+  // One folder for both: always the file there.
+  EXPECT_EQ(HelpFileToShow({folders_.shipped, folders_.shipped}),
+            folders_.shipped / "LORIS_Smoke.chm");
+}
+
+struct InstalledCheckCase {
+  const char* name;
+  std::optional<int> shipped;
+  std::optional<int> user_version;
+  bool user_help;
+  int server;
+  HelpUpdateOutcome outcome;
+  int local_version;  // as the check found it
+  bool user_shown_after;
+};
+
+void PrintTo(const InstalledCheckCase& c, std::ostream* out) { *out << c.name; }
+
+class InstalledHelpCheckTest : public InstalledHelpTest,
+                               public ::testing::WithParamInterface<InstalledCheckCase> {};
+
+TEST_P(InstalledHelpCheckTest, WritesOnlyIntoTheUsersFolder) {
+  const InstalledCheckCase& c = GetParam();
+  Ship(c.shipped);
+  Updated(c.user_version, c.user_help);
+  const std::map<std::string, std::string> shipped_before = ShippedFiles();
+  FakeServer server;
+  server.files[kVersionUrl] = VersionFile(c.server);
+  server.files[kHelpUrl] = kNewHelp;
+
+  const HelpUpdateResult result =
+      CheckHelpUpdate(folders_, kServer, server.Downloader(), AcceptAny);
+
+  EXPECT_EQ(result.outcome, c.outcome);
+  EXPECT_EQ(result.local_version, c.local_version);
+  EXPECT_EQ(ShippedFiles(), shipped_before);
+  EXPECT_EQ(ReadBytes(folders_.updates / "LORIS_Smoke$.ini"), VersionFile(c.server));
+  const fs::path shown = HelpFileToShow(folders_);
+  EXPECT_EQ(shown.parent_path(), c.user_shown_after ? folders_.updates : folders_.shipped);
+  if (result.installed()) {
+    EXPECT_EQ(ReadBytes(shown), kNewHelp);
+    EXPECT_EQ(ReadHelpVersion(folders_.updates / "LORIS_Smoke.ini"), c.server);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, InstalledHelpCheckTest,
+                         ::testing::Values(
+                             // The user's folder is made when the first update comes.
+                             InstalledCheckCase{"ShippedCurrent", 3, std::nullopt, false, 3,
+                                                HelpUpdateOutcome::kUpToDate, 3, false},
+                             InstalledCheckCase{"NewerOnServer", 3, std::nullopt, false, 4,
+                                                HelpUpdateOutcome::kInstalled, 3, true},
+                             InstalledCheckCase{"UpdateCurrent", 3, 4, true, 4,
+                                                HelpUpdateOutcome::kUpToDate, 4, true},
+                             InstalledCheckCase{"UpdateOutdatedByThePackage", 5, 4, true, 4,
+                                                HelpUpdateOutcome::kUpToDate, 5, false},
+                             InstalledCheckCase{"NewerThanPackageAndUpdate", 5, 4, true, 6,
+                                                HelpUpdateOutcome::kInstalled, 5, true},
+                             InstalledCheckCase{"UpdatesHelpDeleted", 3, 9, false, 4,
+                                                HelpUpdateOutcome::kInstalled, 3, true},
+                             InstalledCheckCase{"NothingShipped", std::nullopt, std::nullopt, false,
+                                                1, HelpUpdateOutcome::kInstalled, 0, true}),
+                         [](const ::testing::TestParamInfo<InstalledCheckCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(InstalledHelpTest, UsersFolderThatCannotBeMadeIsAWriteFailure) {
+  Ship(3);
+  fs::create_directories(folders_.updates.parent_path());
+  WriteBytes(folders_.updates, "a file where the folder should be");
+  FakeServer server;
+  server.files[kVersionUrl] = VersionFile(4);
+  server.files[kHelpUrl] = kNewHelp;
+  const std::map<std::string, std::string> shipped_before = ShippedFiles();
+
+  const HelpUpdateResult result =
+      CheckHelpUpdate(folders_, kServer, server.Downloader(), AcceptAny);
+
+  EXPECT_EQ(result.outcome, HelpUpdateOutcome::kWriteFailed);
+  ASSERT_TRUE(result.error);
+  EXPECT_NE(result.error->find("LORIS_Smoke$.ini"), std::string::npos) << *result.error;
+  EXPECT_EQ(ShippedFiles(), shipped_before);
+  EXPECT_EQ(server.requested, std::vector<std::string>{kVersionUrl});
+}
+
 TEST_F(HelpUpdateTest, ReportsBothVersions) {
   WriteBytes(LocalIni(), VersionFile(3));
   WriteBytes(Help(), kOldHelp);
