@@ -54,6 +54,29 @@ QString PdfText(const std::filesystem::path& pdf) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The paper of every page, as pdfinfo names it ("A4", "letter", ...).
+QStringList PdfPaper(const std::filesystem::path& pdf) {
+  const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  if (tool.isEmpty()) {
+    ADD_FAILURE() << "pdfinfo is needed to read the paper back (Debian package poppler-utils)";
+    return {};
+  }
+  QProcess process;
+  process.start(tool, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                       QStringLiteral("999"), Q(pdf)});
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    ADD_FAILURE() << "pdfinfo failed: " << process.readAllStandardError().toStdString();
+    return {};
+  }
+  QStringList papers;
+  const QRegularExpression size(QStringLiteral(R"(Page +\d+ size: [^(\n]*\(([^)]*)\))"));
+  for (const QRegularExpressionMatch& match :
+       size.globalMatch(QString::fromUtf8(process.readAllStandardOutput()))) {
+    papers << match.captured(1);
+  }
+  return papers;
+}
+
 // A detail line of the series sheet: number, designation, speed and the two
 // fire ratings.
 struct SheetLine {
@@ -130,6 +153,10 @@ TEST_F(CliSheet, SeriesSheetsOfTheShippedCatalogueListEverySize) {
     const std::vector<SheetLine> expected = ExpectedLines(kShipped, series);
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(SheetLines(text), expected);
+    // Printed on A4, the paper of Russian offices.
+    const QStringList papers = PdfPaper(pdf);
+    EXPECT_FALSE(papers.isEmpty());
+    EXPECT_EQ(papers.count(QStringLiteral("A4")), papers.size()) << papers.join(' ').toStdString();
   }
 }
 
@@ -172,11 +199,12 @@ TEST_F(CliSheet, SizeSheetsHoldTheSizesData) {
     }
     // The size sheet is no series sheet.
     EXPECT_TRUE(SheetLines(text).empty());
+    EXPECT_EQ(PdfPaper(pdf), QStringList{QStringLiteral("A4")});
   }
 }
 
 TEST_F(CliSheet, OtherCatalogueLongSeriesRunsOverPages) {
-  // 36 sizes: the series window shows 34, more than one Letter page holds;
+  // 36 sizes: the series window shows 34, more than one A4 page holds;
   // each page repeats the heading.
   const std::string series = "ТЕСТ дым 2";
   const std::filesystem::path catalogue = out_.Path() / "small.sqlite";
@@ -196,6 +224,7 @@ TEST_F(CliSheet, OtherCatalogueLongSeriesRunsOverPages) {
   EXPECT_EQ(SheetLines(text), expected);
   const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   ASSERT_GT(pages.size(), 1);
+  EXPECT_EQ(PdfPaper(pdf), QStringList(pages.size(), QStringLiteral("A4")));
   for (const QString& page : pages) {
     EXPECT_TRUE(page.contains(Q("Характеристики вентиляторов: " + series)));
   }

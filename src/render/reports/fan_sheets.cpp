@@ -216,7 +216,8 @@ void PaintSeriesRow(PagePainter& page, double top, const SeriesSheetRow& row) {
 PreparedPages PrintSeriesSheet(const SeriesSheetData& data, const QString& /*data_folder*/) {
   PreparedPages pages;
   pages.title = ToText(data.report_title);
-  pages.layout = QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+  // Russian offices print on A4: the sheet keeps its layout on that paper.
+  pages.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                              QMarginsF(20.32, kFrameMillimetres, 20.32, kFrameMillimetres),
                              QPageLayout::Millimeter);
   const double last_line_bottom =

@@ -246,7 +246,7 @@ TEST(SelectionSheet, LongestLabelsEndBeforeTheValueRule) {
 TEST(SeriesSheet, TwelveSizesGiveTwelveNumberedLinesAndLabels) {
   const PreparedPages pages = PrintSeriesSheet(SeriesData(12), QString());
   ASSERT_EQ(pages.pages.size(), 1);
-  EXPECT_EQ(pages.layout.pageSize().id(), QPageSize::Letter);
+  EXPECT_EQ(pages.layout.pageSize().id(), QPageSize::A4);
   EXPECT_NEAR(pages.layout.margins(QPageLayout::Millimeter).left(), 20.32, 1e-6);
   EXPECT_NEAR(pages.layout.margins(QPageLayout::Millimeter).bottom(), 12.7, 1e-6);
   const std::vector<PdfWord> phrases = SheetPhrases(pages);
