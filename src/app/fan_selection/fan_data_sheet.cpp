@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -146,6 +147,15 @@ void TForm_ResImageSMK::bChartsClick() {
   TResult_FormSMK* window = SelectionWindows::Characteristic();
   if (record) window->SetCurve(sheet_.fan.designation, ReadCurve(*record), sheet_.fan.Qw);
   window->ShowCharacteristic();
+}
+
+void TForm_ResImageSMK::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    hide();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace loris

@@ -10,6 +10,7 @@
 #include "reports/fan_sheet_data.h"
 
 class QGroupBox;
+class QKeyEvent;
 class QPushButton;
 class QTableWidget;
 
@@ -41,6 +42,8 @@ class TForm_ResImageSMK : public QWidget {
   QPushButton* bCharts = nullptr;   // "> Графики характеристик <"
 
  protected:
+  // Esc closes the sheet, as «Закрыть» does.
+  void keyPressEvent(QKeyEvent* event) override;
   // Shows the sheet with `caption` over the grid of `rows`, centred on the
   // screen when it was hidden.
   void ShowRows(const std::string& caption, std::span<const DataSheetRow> rows);

@@ -135,7 +135,8 @@ TFormChildUtilitySMK::TFormChildUtilitySMK(QWidget* parent)
   bDetail = button(QStringLiteral("Подробно"), "bDetail");
   bPrint = button(QStringLiteral("Печать"), "bPrint");
   bClose = button(QStringLiteral("Закрыть"), "bClose");
-  for (QPushButton* b : {bDescription, bPhoto, bDetail}) b->setEnabled(false);
+  // Nothing to describe, show or print before a series is chosen.
+  for (QPushButton* b : {bDescription, bPhoto, bDetail, bPrint}) b->setEnabled(false);
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {bDescription, bPhoto, bDetail, bPrint}) buttons->addWidget(b);
   buttons->addStretch(1);
@@ -323,7 +324,7 @@ void TFormChildUtilitySMK::ChooseSeries(int index) {
     ShowMessageBox(this, {Severity::kError, e.what()});
     return;
   }
-  for (QPushButton* b : {bDescription, bPhoto, bDetail}) b->setEnabled(true);
+  for (QPushButton* b : {bDescription, bPhoto, bDetail, bPrint}) b->setEnabled(true);
   filling_ = true;
   const int previous_row = StringGrid_vent->currentRow();
   ClearChart();

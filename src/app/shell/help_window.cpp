@@ -235,9 +235,10 @@ void THelpWindow::SelectInContents(const QString& page) {
 }
 
 void THelpWindow::keyPressEvent(QKeyEvent* event) {
-  // Esc must not close a window one reads in: it is no dialog.
+  // Esc puts the help away, as it does every window that is opened to be read.
   if (event->key() == Qt::Key_Escape) {
     event->accept();
+    close();
     return;
   }
   QMainWindow::keyPressEvent(event);

@@ -666,6 +666,13 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   QCOMPARE(sheet->StringGrid1->item(2, 1)->text(), QStringLiteral("560"));
   // Ends in a Latin "a", as the window has always written it.
   QCOMPARE(sheet->StringGrid1->item(6, 0)->text(), QStringLiteral("Огнестойкость 400°C - 2 часa:"));
+  // Esc closes the sheet as «Закрыть» does; a double click shows it again.
+  QTest::keyClick(sheet->StringGrid1, Qt::Key_Escape);
+  QVERIFY(!sheet->isVisible());
+  QTest::mouseDClick(
+      results->StringPODBOR->viewport(), Qt::LeftButton, {},
+      results->StringPODBOR->visualRect(results->StringPODBOR->model()->index(1, 1)).center());
+  QTRY_VERIFY(sheet->isVisible());
   QCOMPARE(sheet->StringGrid1->item(6, 1)->text(), QStringLiteral("+"));
   QCOMPARE(sheet->Chosen().designation, std::string("ГАРТ 5,6ДУ-6"));
   QCOMPARE(sheet->Chosen().D, 560);

@@ -165,6 +165,7 @@ void FanSeriesWindowTest::seriesFillsListTableAndChart() {
   QVERIFY(!list->item(0)->icon().isNull());
   QVERIFY(!window->bDetail->isEnabled());
   QVERIFY(!window->bPhoto->isEnabled());
+  QVERIFY(!window->bPrint->isEnabled());  // no series to print yet
 
   // One size still shows three numbered rows.
   list->setCurrentRow(IndexOf(*window, QStringLiteral("ОСЬ-ДУ")));
@@ -175,6 +176,7 @@ void FanSeriesWindowTest::seriesFillsListTableAndChart() {
   QCOMPARE(RowTexts(grid, 2), (QStringList{"3", "", "", "", "", "", "", "", "", "", ""}));
   QCOMPARE(window->AxisY()->titleText(), QStringLiteral("Полное давление при т-ре 20°C, Па"));
   QVERIFY(window->bDetail->isEnabled());
+  QVERIFY(window->bPrint->isEnabled());
 
   list->setCurrentRow(IndexOf(*window, QStringLiteral("КРОВ-ДУ")));
   QCOMPARE(grid->rowCount(), 5);

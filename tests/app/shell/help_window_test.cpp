@@ -114,18 +114,18 @@ void HelpWindowTest::showsStartPageContentsFollowsLinksAndGoesBack() {
   QCOMPARE(FirstHeading(w->Browser()), QStringLiteral("Подбор вентиляторов дымоудаления"));
   QCOMPARE(tree->currentItem(), ItemFor(tree, QStringLiteral("/fan_selection.html")));
 
-  // Back (Alt+Left) returns, Forward (Alt+Right) goes again, Esc closes nothing.
+  // Back (Alt+Left) returns, Forward (Alt+Right) goes again.
   QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier);
   QCOMPARE(w->CurrentPage(), QStringLiteral("/smoke_method.html"));
   QCOMPARE(tree->currentItem(), method);
   QVERIFY(w->ActionForward->isEnabled());
   QTest::keyClick(w, Qt::Key_Right, Qt::AltModifier);
   QCOMPARE(w->CurrentPage(), QStringLiteral("/fan_selection.html"));
-  QTest::keyClick(w->Browser(), Qt::Key_Escape);
-  QVERIFY(w->isVisible());
   w->ActionHome->trigger();
   QCOMPARE(w->CurrentPage(), QStringLiteral("/index.html"));
-  w->close();
+  // Esc puts the window away.
+  QTest::keyClick(w->Browser(), Qt::Key_Escape);
+  QVERIFY(!w->isVisible());
 }
 
 void HelpWindowTest::reusesTheOneWindowAndReopensTheFile() {
