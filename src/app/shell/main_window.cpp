@@ -20,9 +20,13 @@
 #include "common/help_update.h"
 #include "common/start_menu_geometry.h"
 #include "common/task_numbering.h"
+#include "fan_selection/fan_characteristic_window.h"
+#include "fan_selection/fan_data_sheet.h"
 #include "fan_selection/fan_selection_window.h"
+#include "fan_selection/selection_results_window.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_series/fan_series_window.h"
+#include "fan_series/series_size_windows.h"
 #include "shell/about_box.h"
 #include "shell/description_window.h"
 #include "shell/help_update_check.h"
@@ -117,9 +121,51 @@ void TFormMain::CreateActions() {
   connect(ActionDelSmkCalc, &QAction::triggered, this, &TFormMain::OpenSmokeExhaust);
   connect(ActionInflowSmkVent, &QAction::triggered, this, &TFormMain::OpenSupplyVentilation);
   connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
-  connect(NHelp, &QAction::triggered, this, [this] { THelpWindow::ShowContents(this); });
+  // The help opens at the page of the window the user is in.
+  connect(NHelp, &QAction::triggered, this, [this] {
+    const QString page = ContextHelpPage();
+    if (THelpWindow* help = THelpWindow::ShowContents(this); help && !page.isEmpty()) {
+      help->ShowPage(page);
+    }
+  });
   connect(NSmkFanDescr, &QAction::triggered, this, [this] { ShowFanSeriesDescription(this); });
   connect(NAbout, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+}
+
+namespace {
+
+QString HelpPageOf(TaskKind kind) {
+  switch (kind) {
+    case TaskKind::SmokeExhaust:
+      return QStringLiteral("/smoke_exhaust.html");
+    case TaskKind::SupplyVentilation:
+      return QStringLiteral("/supply.html");
+    case TaskKind::FanSelection:
+      return QStringLiteral("/fan_selection.html");
+    case TaskKind::FanSeries:
+      break;
+  }
+  return QStringLiteral("/fan_series.html");
+}
+
+}  // namespace
+
+QString TFormMain::ContextHelpPage() const {
+  QWidget* active = QApplication::activeWindow();
+  // The windows of a series size belong to the series window, the others of
+  // a selection's results to the selection.
+  if (qobject_cast<TForm_ResImage_UtilitySMK*>(active) ||
+      qobject_cast<TResult_Form_UtilitySMK*>(active)) {
+    return HelpPageOf(TaskKind::FanSeries);
+  }
+  if (qobject_cast<TFormGrPodborSMK*>(active) || qobject_cast<TForm_ResImageSMK*>(active) ||
+      qobject_cast<TResult_FormSMK*>(active)) {
+    return HelpPageOf(TaskKind::FanSelection);
+  }
+  if (QMdiSubWindow* sub = mdi_area_->activeSubWindow()) {
+    if (auto* task = qobject_cast<TaskWindow*>(sub->widget())) return HelpPageOf(task->kind());
+  }
+  return {};
 }
 
 namespace {

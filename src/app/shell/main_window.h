@@ -51,6 +51,10 @@ class TFormMain : public QMainWindow {
   // of the program is reported, and no window opens; false then.
   bool OpenProjectFile(const QString& file_name);
 
+  // The help page of the window the user is in ("/supply.html"); empty for
+  // the start menu, which gets the title page.
+  QString ContextHelpPage() const;
+
   // "Загрузить проект..." of the main menu (Ctrl+O, also while only the
   // start menu shows): the open dialog, then a window with the project.
   void OpenProject();

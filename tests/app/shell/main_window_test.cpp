@@ -14,6 +14,8 @@
 
 #include "../smoke_exhaust/smoke_window_driver.h"
 #include "fan_selection/fan_selection_window.h"
+#include "shell/help_file_check.h"
+#include "shell/help_window.h"
 #include "shell/link_label.h"
 #include "shell/start_menu.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
@@ -84,6 +86,7 @@ class MainWindowTest : public QObject {
   void recentProjectsAndCtrlOWithOnlyTheStartMenu();
   void windowMenuListsAndSwitchesWindows();
   void projectsOpenInTheWindowOfTheirKind();
+  void f1OpensTheHelpPageOfTheActiveWindow();
 };
 
 // Under a display without a window manager nothing activates the main
@@ -480,6 +483,39 @@ void MainWindowTest::projectsOpenInTheWindowOfTheirKind() {
   }
   QCOMPARE(smoke->Wizard().Project().Edits.ProjectName, name_before);
   QVERIFY(!smoke->windowTitle().contains(QStringLiteral("stairs")));
+  CloseAllTasks(w);
+}
+
+// F1 opens the help at the page of the window it was pressed in; the start
+// menu alone gets the title page.
+void MainWindowTest::f1OpensTheHelpPageOfTheActiveWindow() {
+  using namespace loris::window_testing;
+  Watchdog watchdog(60000);
+  SetHelpCheckProgram(QStringLiteral(LORIS_PROGRAM));
+  TFormMain w;
+  w.SkipFirstActivation();
+  w.resize(1000, 700);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  const auto help_page = [&] {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_F1);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* help = qobject_cast<THelpWindow*>(top); help && help->isVisible()) {
+        const QString page = help->CurrentPage();
+        help->close();
+        return page;
+      }
+    }
+    return QStringLiteral("no help window");
+  };
+  QCOMPARE(help_page(), QStringLiteral("/index.html"));
+  w.ActionInflowSmkVent->trigger();
+  QTRY_VERIFY(w.MdiArea()->activeSubWindow() != nullptr);
+  QCOMPARE(help_page(), QStringLiteral("/supply.html"));
+  w.ActionDelSmkCalc->trigger();
+  QCOMPARE(help_page(), QStringLiteral("/smoke_exhaust.html"));
+  w.ActionSmkFanParams->trigger();
+  QCOMPARE(help_page(), QStringLiteral("/fan_series.html"));
   CloseAllTasks(w);
 }
 
