@@ -146,6 +146,8 @@ TResult_FormSMK::TResult_FormSMK(QWidget* parent) : QWidget(parent, Qt::Window) 
   connect(bLeft, &QPushButton::clicked, this, &TResult_FormSMK::MoveLeftClick);
   connect(bRight, &QPushButton::clicked, this, &TResult_FormSMK::MoveRightClick);
   connect(bFix, &QPushButton::clicked, this, &TResult_FormSMK::FixClick);
+  // Enter in the flow field puts the point there, as «( | )» does.
+  connect(Input_RT, &QLineEdit::returnPressed, this, &TResult_FormSMK::FixClick);
   connect(bClose, &QPushButton::clicked, this, &QWidget::hide);
   resize(1000, 650);
 }

@@ -734,6 +734,13 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   Retype(view->Input_RT, QStringLiteral("3500"));
   Click(view->bFix);
   QCOMPARE(view->SeriesPoint()->at(0), QPointF(3500, 600));
+  // Enter in the flow field does the same.
+  Retype(view->Input_RT, QStringLiteral("5900"));
+  QTest::keyClick(view->Input_RT, Qt::Key_Return);
+  QCOMPARE(view->SeriesPoint()->at(0), QPointF(5900, 232));
+  Retype(view->Input_RT, QStringLiteral("3500"));
+  QTest::keyClick(view->Input_RT, Qt::Key_Enter);
+  QCOMPARE(view->SeriesPoint()->at(0), QPointF(3500, 600));
   Retype(view->Input_INC_DEC, QStringLiteral("5o"));
   {
     BoxAnswer box;
