@@ -98,6 +98,7 @@ LinkLabel* TFormStartMenu::AddLink(QWidget* panel, int top, const QString& capti
   link->move(24, top);
   link->adjustSize();
   if (hand_cursor) link->setCursor(Qt::PointingHandCursor);
+  link->setFocusPolicy(Qt::StrongFocus);  // the menu works without a mouse
   connect(link, &LinkLabel::clicked, action, &QAction::trigger);
   if (!status_text.isEmpty() && status_bar) {
     connect(link, &LinkLabel::hovered, status_bar,

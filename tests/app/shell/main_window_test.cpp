@@ -87,6 +87,7 @@ class MainWindowTest : public QObject {
   void windowMenuListsAndSwitchesWindows();
   void projectsOpenInTheWindowOfTheirKind();
   void f1OpensTheHelpPageOfTheActiveWindow();
+  void startMenuWorksFromTheKeyboard();
 };
 
 // Under a display without a window manager nothing activates the main
@@ -516,6 +517,37 @@ void MainWindowTest::f1OpensTheHelpPageOfTheActiveWindow() {
   QCOMPARE(help_page(), QStringLiteral("/smoke_exhaust.html"));
   w.ActionSmkFanParams->trigger();
   QCOMPARE(help_page(), QStringLiteral("/fan_series.html"));
+  CloseAllTasks(w);
+}
+
+// The start menu without a mouse: the focus goes from link to link with the
+// arrow keys (showing as the mouse would), Enter runs the link.
+void MainWindowTest::startMenuWorksFromTheKeyboard() {
+  TFormMain w;
+  w.SkipFirstActivation();
+  w.resize(1000, 700);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  TFormStartMenu* menu = w.StartMenu();
+  QVERIFY(menu);
+  menu->LabelInflowSmkVent->setFocus();
+  QTRY_VERIFY(menu->LabelInflowSmkVent->hasFocus());
+  QTest::keyClick(menu->LabelInflowSmkVent, Qt::Key_Up);
+  QVERIFY(menu->LabelDelSmkCalc->hasFocus());
+  QCOMPARE(menu->LabelDelSmkCalc->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Расчет системы дымоудаления"));
+
+  QTest::keyClick(menu->LabelDelSmkCalc, Qt::Key_Down);
+  QVERIFY(menu->LabelInflowSmkVent->hasFocus());
+  QCOMPARE(menu->LabelDelSmkCalc->palette().color(QPalette::WindowText), QColor(Qt::black));
+  QTest::keyClick(menu->LabelInflowSmkVent, Qt::Key_Down);
+  QVERIFY(menu->LabelSmkFanSelect->hasFocus());
+  QTest::keyClick(menu->LabelSmkFanSelect, Qt::Key_Up);
+  QVERIFY(menu->LabelInflowSmkVent->hasFocus());
+
+  QTest::keyClick(menu->LabelInflowSmkVent, Qt::Key_Return);
+  QTRY_COMPARE(w.TaskWindows().size(), 1);
+  QVERIFY(qobject_cast<TMDIChildInflowSmkVent*>(w.TaskWindows().first()));
   CloseAllTasks(w);
 }
 
