@@ -22,6 +22,7 @@ struct ReportOptions {
   std::optional<std::string> rtf;
   std::optional<std::string> json;
   PageOutputs pages;
+  bool strict = false;
 };
 
 // The options, or nullopt after saying on stderr what is wrong.
@@ -46,6 +47,8 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
         return std::nullopt;
       }
       options.separator = (*separator)[0];
+    } else if (arg == "--strict") {
+      options.strict = true;
     } else if (arg == "--rtf") {
       if (!value(options.rtf)) return std::nullopt;
     } else if (arg == "--json") {
@@ -84,7 +87,7 @@ bool AsksForNoOutput(const ReportOptions& options) {
 void PrintReportUsage(std::FILE* out) {
   std::fprintf(out,
                "  report PROJECT [--separator , | .] [--rtf OUT.rtf] [--jpeg BASE]\n"
-               "                 [--pdf OUT.pdf] [--json OUT.json | --json -]\n"
+               "                 [--pdf OUT.pdf] [--json OUT.json | --json -] [--strict]\n"
                "      Загружает проект дымоудаления (.smkprj) или приточной противодымной\n"
                "      вентиляции (.isrprj) и проходит мастер, как окно: \"Далее\" на каждой\n"
                "      странице, затем \"Расчет\" на последней.\n"
@@ -106,7 +109,12 @@ void PrintReportUsage(std::FILE* out) {
                "      расход и давление вентилятора.\n"
                "      Если страница останавливается с сообщением, оно выводится в стандартный\n"
                "      поток ошибок, заказанные файлы все равно записываются в том виде, в\n"
-               "      каком отчет остался, и код завершения 3.\n");
+               "      каком отчет остался, и код завершения 3. Значение вне допустимых\n"
+               "      пределов останавливает расчет так же.\n"
+               "      Замечания о файле проекта и значения вне обычных пределов (окно\n"
+               "      спрашивает о них \"Продолжить?\") выводятся в стандартный поток ошибок\n"
+               "      и в список \"warnings\" документа JSON; расчет продолжается.\n"
+               "      --strict     такое предупреждение останавливает расчет (код 3)\n");
 }
 
 int RunReportCommand(int argc, char** argv) {
@@ -128,10 +136,10 @@ int RunReportCommand(int argc, char** argv) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", error->text.c_str());
     return kExitUsageOrFile;
   }
-  if (const std::optional<Message>& warning = task->LoadWarning()) {
-    std::fprintf(stderr, "loris-smoke-cli report: %s\n", warning->text.c_str());
+  const WalkResult walk = WalkToCalculation(*task, options->strict);
+  for (const Message& warning : walk.warnings) {
+    std::fprintf(stderr, "loris-smoke-cli report: %s\n", warning.text.c_str());
   }
-  const WalkResult walk = WalkToCalculation(*task);
   const std::string& rtf = task->ReportBytes();
 
   bool written = true;

@@ -151,12 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"sections/2/Level", 9},
                   {"fan/RoofFan", true},
                   {"fan/Hot600", false}}},
-        // A duty that is no number (a negative room length) selects no fan.
-        JsonCase{"duty_not_finite",
+        // A negative room length stops on page 1, naming its box: no fan.
+        JsonCase{"negative_length_stops",
                  {"report", Smk("corridor_negative_length.smkprj"), "--json", "-"},
                  3,
-                 {{"page", 4}, {"results/FanFlow", kNull}, {"fan", kNull}},
-                 "Проверьте исходные данные."}),
+                 {{"page", 1}, {"fan", kNull}},
+                 "«a»: значение -5 м недопустимо."}),
     CaseName);
 
 // The shipped catalogue, found beside the build tree's programs. The pressure

@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
       continue;
     }
     std::printf("%s\n", example.file);
-    std::printf("%s\n", SupplyReportJson(reader, walk.message, walk.stopped_page).c_str());
+    std::printf("%s\n", SupplyReportJson(reader, walk).c_str());
   }
   return status;
 }

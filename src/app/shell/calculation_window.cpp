@@ -157,7 +157,18 @@ QString CalculationWindow::ProjectNameForQuestion() const { return ToQt(ProjectN
 
 void CalculationWindow::bbNextClick() {
   FinishTyping();
-  const WizardStep step = WizardNext();
+  WizardStep step = WizardNext();
+  // A value outside its usual range is asked about; «Да» goes on with it.
+  bool declined = false;
+  while (step.message && step.message->severity == Severity::kQuestion) {
+    if (AskQuestion(this, ToQt(step.message->text), QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::No) != QMessageBox::Yes) {
+      declined = true;
+      break;
+    }
+    WizardConfirmQuestion();
+    step = WizardNext();
+  }
   if (step.report_rebuilt) {
     ShowReport();
     report_shows_inputs_ = true;
@@ -167,7 +178,14 @@ void CalculationWindow::bbNextClick() {
   // Going on to a page may refill its edits (the car park page's).
   ShowProject();
   ShowState();
-  if (step.message) ShowMessageBox(this, *step.message);
+  if (!step.message) return;
+  if (!declined) ShowMessageBox(this, *step.message);
+  if (step.message->box >= 0) {
+    FocusInputBox(step.message->box);
+    // The status bar keeps what is wrong in sight while it is corrected.
+    const std::string& text = step.message->text;
+    ShowStatusText(this, ToQt(text.substr(0, text.find('\n'))));
+  }
 }
 
 void CalculationWindow::bbPrevClick() {

@@ -92,6 +92,8 @@ class CalculationWindow : public TaskWindow {
 
   // ---- what the window's wizard answers
   virtual WizardStep WizardNext() = 0;
+  // The question of the last «Далее» was answered «Да».
+  virtual void WizardConfirmQuestion() = 0;
   virtual void WizardBack() = 0;
   virtual std::optional<Message> WizardLoad(const std::string& path) = 0;
   virtual std::optional<Message> WizardLoadWarning() const = 0;
@@ -110,6 +112,9 @@ class CalculationWindow : public TaskWindow {
   virtual void ShowLoadedProject() { ShowProject(); }
   // Hands a text still being typed (a grid cell) to core before a command.
   virtual void FinishTyping() {}
+  // Puts the focus in the input box a message is about (numbered as the
+  // wizard numbers its boxes), its text selected for typing over.
+  virtual void FocusInputBox(int box) = 0;
 
  private:
   QWidget* CreateReportPane();
@@ -135,6 +140,7 @@ class WizardWindow : public CalculationWindow {
       : CalculationWindow(kind, files, parent), wizard_(LocaleDecimalSeparator()) {}
 
   void WizardBack() override { wizard_.Back(); }
+  void WizardConfirmQuestion() override { wizard_.ConfirmQuestion(); }
   std::optional<Message> WizardLoad(const std::string& path) override {
     return wizard_.LoadProjectFile(path);
   }

@@ -10,9 +10,10 @@
 namespace loris {
 
 void ShowMessageBox(QWidget* parent, const Message& message) {
-  QMessageBox box(
-      message.severity == Severity::kError ? QMessageBox::Critical : QMessageBox::Warning,
-      ApplicationCaption(), ToQt(message.text), QMessageBox::Ok, parent);
+  const QMessageBox::Icon icon = message.severity == Severity::kError      ? QMessageBox::Critical
+                                 : message.severity == Severity::kQuestion ? QMessageBox::Question
+                                                                           : QMessageBox::Warning;
+  QMessageBox box(icon, ApplicationCaption(), ToQt(message.text), QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("MessageBox"));
   WithoutMaximiseButton(&box);
   box.exec();
@@ -28,7 +29,8 @@ void WithoutMaximiseButton(QWidget* dialog) {
 QString ApplicationCaption() { return QStringLiteral("ЛОРИС-Дым"); }
 
 QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
-                                        QMessageBox::StandardButtons buttons) {
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton default_button) {
   QMessageBox box(QMessageBox::Question, ApplicationCaption(), text, buttons, parent);
   box.setObjectName(QStringLiteral("QuestionBox"));
   WithoutMaximiseButton(&box);
@@ -42,7 +44,11 @@ QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
   }
   const QMessageBox::StandardButton fallback =
       buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
-  box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : fallback);
+  if (default_button != QMessageBox::NoButton) {
+    box.setDefaultButton(default_button);
+  } else {
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : fallback);
+  }
   box.setEscapeButton(fallback);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();

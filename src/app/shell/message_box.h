@@ -21,9 +21,11 @@ QString ApplicationCaption();
 
 // A question box with the application name as its caption and Russian
 // buttons ("Да", "Нет", "Отмена"); returns the button pressed, Cancel (or No
-// when there is no Cancel) when the box was closed otherwise.
-QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
-                                        QMessageBox::StandardButtons buttons);
+// when there is no Cancel) when the box was closed otherwise. The default
+// button (Enter) is "Да" unless another is given.
+QMessageBox::StandardButton AskQuestion(
+    QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton);
 
 // Shows `text` in the status bar of the main window that holds `widget`
 // (none when there is no main window, as in a dialog on its own).

@@ -81,4 +81,10 @@ void SyncText(QLineEdit* edit, const std::string& text) {
   if (edit->text() != wanted) edit->setText(wanted);
 }
 
+void FocusForTyping(QLineEdit* edit) {
+  if (edit == nullptr) return;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+}
+
 }  // namespace loris

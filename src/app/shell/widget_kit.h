@@ -36,4 +36,8 @@ void SetEditEnabled(QLineEdit* edit, bool enabled);
 // edit being typed into stays where it is.
 void SyncText(QLineEdit* edit, const std::string& text);
 
+// Puts the focus in an edit with its whole text selected, so that what is
+// typed next replaces the value a message found wrong.
+void FocusForTyping(QLineEdit* edit);
+
 }  // namespace loris

@@ -2,15 +2,18 @@
 
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "shell/qt_text.h"
+#include "shell/widget_kit.h"
 #include "smoke_exhaust/fire_load_dialog.h"
 #include "smoke_exhaust/room_calculation.h"
 #include "smoke_exhaust/shared_dialogs.h"
 #include "smoke_exhaust/smoke_calculation.h"
+#include "smoke_exhaust/smoke_input_limits.h"
 #include "smoke_exhaust/smoke_page_common.h"
 #include "smoke_exhaust/smoke_page_corridor.h"
 #include "smoke_exhaust/smoke_page_fire_load.h"
@@ -106,6 +109,34 @@ void TMDIChildSmkCalk::ShowState() {
 }
 
 void TMDIChildSmkCalk::FinishTyping() { tshRoom->CommitOpeningEdit(); }
+
+void TMDIChildSmkCalk::FocusInputBox(int box) {
+  if (box >= 0 && box < kSmokeEditCount) {
+    // H_НЗ and r have a box on two pages: the one shown is meant.
+    QLineEdit* found = nullptr;
+    for (int i = 0; i < PageControl->count(); ++i) {
+      auto* page = static_cast<SmokePage*>(PageControl->widget(i));
+      QLineEdit* edit = page->EditOf(static_cast<SmokeEdit>(box));
+      if (edit != nullptr && (found == nullptr || page == PageControl->currentWidget())) {
+        found = edit;
+      }
+    }
+    FocusForTyping(found);
+    return;
+  }
+  for (int row = 0; row < kOpeningRowCount; ++row) {
+    for (int column : {kOpeningWidthColumn, kOpeningHeightColumn}) {
+      if (box != OpeningBox(row, column)) continue;
+      tshRoom->OpeningGrid->setFocus(Qt::OtherFocusReason);
+      tshRoom->OpeningGrid->setCurrentCell(row, column);
+      tshRoom->OpeningGrid->editItem(tshRoom->OpeningGrid->item(row, column));
+      return;
+    }
+  }
+  for (int slot = 0; slot < kFireLoadSlotCount; ++slot) {
+    if (box == MassBox(slot)) FocusForTyping(tshFireLoad->Slot(slot).Mass);
+  }
+}
 
 // ------------------------------------------------------------ the wizard
 

@@ -59,6 +59,7 @@ class TMDIChildSmkCalk : public WizardWindow<SmokeWizard> {
   void ShowProject() override;
   void ShowLoadedProject() override;
   void FinishTyping() override;
+  void FocusInputBox(int box) override;
 
  private:
   QWidget* CreatePages(QWidget* panel);

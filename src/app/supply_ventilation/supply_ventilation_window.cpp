@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/qt_text.h"
+#include "shell/widget_kit.h"
 #include "supply_ventilation/supply_page_start.h"
 #include "supply_ventilation/supply_pages_airlock.h"
 #include "supply_ventilation/supply_pages_lift.h"
@@ -77,6 +78,13 @@ WizardStep TMDIChildInflowSmkVent::WizardNext() {
   step.report_rebuilt = !step.message;
   if (step.report_rebuilt && calculating) step.results_heading = ToQt(kSupplyCalculationHeading);
   return step;
+}
+
+void TMDIChildInflowSmkVent::FocusInputBox(int box) {
+  if (box < 0 || box >= kSupplyEditCount) return;
+  for (SupplyPageWidget* page : pages_) {
+    if (QLineEdit* edit = page->EditOf(static_cast<SupplyEdit>(box))) FocusForTyping(edit);
+  }
 }
 
 const std::string& TMDIChildInflowSmkVent::ReportBytes() const { return Wizard().Report().Bytes(); }

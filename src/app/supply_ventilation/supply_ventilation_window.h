@@ -39,6 +39,7 @@ class TMDIChildInflowSmkVent : public WizardWindow<SupplyWizard> {
 
   // The pages show their box texts with their state.
   void ShowState() override;
+  void FocusInputBox(int box) override;
 
  private:
   QWidget* CreatePages(QWidget* panel);

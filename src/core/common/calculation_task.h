@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/json_writer.h"
 #include "common/message.h"
 #include "common/project_kind.h"
 
@@ -20,6 +22,9 @@ namespace loris {
 struct WalkResult {
   std::optional<Message> message;   // the message that stopped it
   std::optional<int> stopped_page;  // 1-based page it stopped on
+  // What was noted on the way without stopping it: the load note of the
+  // project file and the questions answered "Да".
+  std::vector<Message> warnings;
 };
 
 class CalculationTask {
@@ -31,7 +36,11 @@ class CalculationTask {
 
   // ---- the buttons: "Далее" ("Расчет" on the last page) and "Назад"
   // The message to show, or none; the page moves on only when there is none.
+  // A question (a value outside the usual range) is answered "Да" by
+  // ConfirmQuestion and then "Далее" again: it is not asked again for the
+  // same value.
   virtual std::optional<Message> Next() = 0;
+  virtual void ConfirmQuestion() = 0;
   virtual void Back() = 0;
   // The page shown: its 1-based place in the pages of the project's variant,
   // and whether "Далее" reads "Расчет" there.
@@ -59,8 +68,16 @@ class CalculationTask {
 };
 
 // "Далее" from the page shown up to the last page, then "Расчет" once, as the
-// window's user does; the walk stops at the first message.
-WalkResult WalkToCalculation(CalculationTask& task);
+// window's user does; the walk stops at the first warning or error. A
+// question is answered "Да" and noted among the warnings, as is the task's
+// load note; `strict` makes either stop the walk instead.
+WalkResult WalkToCalculation(CalculationTask& task, bool strict = false);
+
+// The head every "report" JSON document starts with: "kind", "variant",
+// "message" (null or the text), "page" (null or the 1-based page where the
+// wizard stopped) and "warnings" (the texts, an empty list when there are
+// none). The object is left open for the rest.
+void BeginReportJson(JsonWriter& json, std::string_view kind, int variant, const WalkResult& walk);
 
 // A new task of that kind (with its calculation), as a new window has it.
 std::unique_ptr<CalculationTask> NewCalculationTask(ProjectKind kind, char separator);

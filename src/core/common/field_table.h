@@ -325,6 +325,38 @@ BoxValues<P> ReadPageBoxes(std::span<const FieldBox<P, Edit, Choices>> boxes, in
   return values;
 }
 
+// The member of the field a file stores under `section` and `key`, when it
+// is a box's quantity.
+template <class P>
+std::optional<BoxMember<P>> BoxMemberOfKey(std::span<const Field<P>> fields,
+                                           std::string_view section, std::string_view key) {
+  for (const Field<P>& f : fields) {
+    if (f.section != section || f.key != key) continue;
+    if (const auto* real = std::get_if<double P::*>(&f.member)) return *real;
+    if (const auto* integer = std::get_if<std::int32_t P::*>(&f.member)) return *integer;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Puts every unreadable value of a box's quantity back into its boxes as the
+// file holds it: the user sees it there, and the page stops on it like on a
+// typed one instead of computing with a default nobody chose.
+template <class P, class Edit, class Choices, class Texts>
+void ShowUnreadableInBoxes(std::span<const Field<P>> fields,
+                           std::span<const FieldBox<P, Edit, Choices>> boxes, LoadNotes& notes,
+                           Texts& texts) {
+  for (LoadNotes::Unreadable& note : notes.unreadable) {
+    const std::optional<BoxMember<P>> member = BoxMemberOfKey(fields, note.section, note.key);
+    if (!member) continue;
+    for (const auto& box : boxes) {
+      if (box.member != *member) continue;
+      texts[box.edit] = note.value;
+      note.shown_in_box = true;
+    }
+  }
+}
+
 // Reads every saved box that the choices take on save into `project`; the
 // first box that is no number stops with its conversion error and leaves
 // `project` as it was.

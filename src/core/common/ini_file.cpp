@@ -186,6 +186,10 @@ IniFile IniFile::FromBytes(std::string_view cp1251_bytes) {
     }
     section.lines.emplace_back(line);
   });
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') {
+    const std::size_t start = text.find_last_of("\r\n");
+    ini.unended_last_line_ = text.substr(start == std::string::npos ? 0 : start + 1);
+  }
   return ini;
 }
 

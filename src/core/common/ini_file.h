@@ -18,6 +18,7 @@
 // lost on reading, as with Windows; a line break inside a value is written as
 // a blank, since the value must stay on its one line.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -76,6 +77,10 @@ class IniFile {
   // The lines before the first section (UTF-8, as they stand).
   const std::vector<std::string>& Preamble() const { return preamble_; }
 
+  // The last line of the bytes parsed when no line end closed it: every
+  // writer ends its last line, so such a file was most likely cut short.
+  const std::optional<std::string>& UnendedLastLine() const { return unended_last_line_; }
+
  private:
   // A "key=value" line of a section, found by its key.
   struct Key {
@@ -94,6 +99,7 @@ class IniFile {
     std::vector<Key> keys;
   };
   std::vector<std::string> preamble_;
+  std::optional<std::string> unended_last_line_;
   std::vector<Section> sections_;
   // The first section of each folded name, so that a lookup does not scan
   // the file: reading a project with many sections stays linear. Keys are

@@ -166,25 +166,4 @@ void JsonWriter::Null() {
   out_ += "null";
 }
 
-void BeginReportJson(JsonWriter& json, std::string_view kind, int variant,
-                     const std::optional<std::string>& message, std::optional<int> stopped_page) {
-  json.BeginObject();
-  json.Key("kind");
-  json.String(kind);
-  json.Key("variant");
-  json.Integer(variant);
-  json.Key("message");
-  if (message) {
-    json.String(*message);
-  } else {
-    json.Null();
-  }
-  json.Key("page");
-  if (stopped_page) {
-    json.Integer(*stopped_page);
-  } else {
-    json.Null();
-  }
-}
-
 }  // namespace loris

@@ -64,10 +64,4 @@ std::string JsonQuote(std::string_view utf8);
 // and the infinities).
 std::string JsonNumber(double value);
 
-// The head every "report" JSON document starts with: "kind", "variant",
-// "message" (null or the text) and "page" (null or the 1-based page where the
-// wizard stopped). The object is left open for the rest.
-void BeginReportJson(JsonWriter& json, std::string_view kind, int variant,
-                     const std::optional<std::string>& message, std::optional<int> stopped_page);
-
 }  // namespace loris

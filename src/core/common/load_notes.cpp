@@ -23,6 +23,22 @@ std::string Printable(std::string_view value) {
   return shown;
 }
 
+// The unreadable values, or a file without any key of a project.
+std::optional<Message> NotesWarning(const LoadNotes& notes, std::string_view file) {
+  if (!notes.found_project_key) {
+    return Message{Severity::kWarning, "Файл \"" + std::string(file) +
+                                           "\" не содержит ни одного параметра проекта.\n"
+                                           "Загружен проект со значениями по умолчанию."};
+  }
+  if (notes.unreadable.empty()) return std::nullopt;
+  std::string text = "В файле \"" + std::string(file) + "\" не прочитаны значения параметров:";
+  for (const LoadNotes::Unreadable& note : notes.unreadable) {
+    text += "\n[" + note.section + "] " + note.key + " = \"" + Printable(note.value) + "\": " +
+            (note.shown_in_box ? "оставлено в поле ввода, исправьте его" : "принято " + note.used);
+  }
+  return Message{Severity::kWarning, std::move(text)};
+}
+
 }  // namespace
 
 void LoadNotes::NoteUnreadable(std::string_view section, std::string_view key,
@@ -32,20 +48,17 @@ void LoadNotes::NoteUnreadable(std::string_view section, std::string_view key,
 }
 
 std::optional<Message> LoadWarning(const LoadNotes& notes, std::string_view file) {
-  if (!notes.found_project_key) {
-    return Message{Severity::kWarning, "Файл \"" + std::string(file) +
-                                           "\" не содержит ни одного параметра проекта.\n"
-                                           "Загружен проект со значениями по умолчанию."};
+  std::string cut;
+  if (notes.unended_last_line) {
+    cut = "Файл \"" + std::string(file) + "\" обрывается: его последняя строка \"" +
+          Printable(*notes.unended_last_line) +
+          "\" не закончена.\nВероятно, файл записан не полностью; значения, которых в нем нет,\n"
+          "приняты по умолчанию. Проверьте исходные данные.";
   }
-  if (notes.unreadable.empty()) return std::nullopt;
-  std::string text = "В файле \"" + std::string(file) +
-                     "\" не прочитаны значения параметров;\nвместо них приняты значения по "
-                     "умолчанию:";
-  for (const LoadNotes::Unreadable& note : notes.unreadable) {
-    text += "\n[" + note.section + "] " + note.key + " = \"" + Printable(note.value) +
-            "\": принято " + note.used;
-  }
-  return Message{Severity::kWarning, std::move(text)};
+  std::optional<Message> rest = NotesWarning(notes, file);
+  if (cut.empty()) return rest;
+  if (rest) cut += "\n\n" + rest->text;
+  return Message{Severity::kWarning, std::move(cut)};
 }
 
 }  // namespace loris

@@ -186,12 +186,10 @@ void WriteSections(JsonWriter& json, const SectionList& sections, bool calculate
 
 }  // namespace
 
-std::string SmokeReportJson(const SmokeWizard& wizard, const std::optional<Message>& message,
-                            std::optional<int> stopped_page) {
+std::string SmokeReportJson(const SmokeWizard& wizard, const WalkResult& walk) {
   const SmokeProject& p = wizard.Project();
   JsonWriter json;
-  BeginReportJson(json, "smoke_exhaust", static_cast<int>(p.CalcVariant),
-                  message ? std::optional<std::string>(message->text) : std::nullopt, stopped_page);
+  BeginReportJson(json, "smoke_exhaust", static_cast<int>(p.CalcVariant), walk);
   WriteInputs(json, p);
   const SmokeResults& results = wizard.Results();
   WriteResults(json, p, results);

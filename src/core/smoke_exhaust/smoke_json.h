@@ -24,7 +24,6 @@
 
 namespace loris {
 
-std::string SmokeReportJson(const SmokeWizard& wizard, const std::optional<Message>& message,
-                            std::optional<int> stopped_page);
+std::string SmokeReportJson(const SmokeWizard& wizard, const WalkResult& walk);
 
 }  // namespace loris

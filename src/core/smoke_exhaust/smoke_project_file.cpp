@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/box_reader.h"
 #include "common/cp1251.h"
@@ -24,6 +25,29 @@ std::optional<std::string> CodePageProblem(std::string_view text) {
 constexpr std::string_view kNotSaved =
     ".\nЗамените его и сохраните проект снова. Проект не сохранен.";
 
+// The opening sizes ("Door<i>W", "Door<i>H" of [Room]) and the masses
+// ("Mass" of "FLoad<i>") that could not be read stand in their cells.
+void ShowUnreadableInGrids(SmokeProject& p, LoadNotes& notes) {
+  for (LoadNotes::Unreadable& note : notes.unreadable) {
+    for (std::size_t i = 0; i < p.OpeningW.size(); ++i) {
+      for (const auto& [column, size] :
+           {std::pair{kOpeningWidthColumn, 'W'}, std::pair{kOpeningHeightColumn, 'H'}}) {
+        const std::string key = "Door" + std::to_string(i) + std::string(1, size);
+        if (note.section == "Room" && note.key == key) {
+          p.Edits.Openings[i][static_cast<std::size_t>(column)] = note.value;
+          note.shown_in_box = true;
+        }
+      }
+    }
+    for (std::size_t i = 0; i < p.FireLoads.size(); ++i) {
+      if (note.section == "FLoad" + std::to_string(i) && note.key == "Mass") {
+        p.FireLoads[i].MassText = note.value;
+        note.shown_in_box = true;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ reading
@@ -34,7 +58,10 @@ SmokeProject ReadSmokeProject(const IniFile& ini, char separator, LoadNotes* not
   LoadNotes& noted = notes != nullptr ? *notes : ignored;
   noted.separator = separator;
   ReadFields(SmokeFields(), p, ini, noted);
+  noted.unended_last_line = ini.UnendedLastLine();
   ShowFieldsInEdits(p, separator);
+  ShowUnreadableInBoxes(SmokeFields(), SmokeBoxes(), noted, p.Edits);
+  ShowUnreadableInGrids(p, noted);
   return p;
 }
 

@@ -15,6 +15,7 @@
 #include "common/number_format.h"
 #include "common/numeric_input.h"
 #include "smoke_exhaust/smoke_fields.h"
+#include "smoke_exhaust/smoke_input_limits.h"
 #include "smoke_exhaust/smoke_json.h"
 #include "smoke_exhaust/smoke_project_file.h"
 #include "smoke_exhaust/smoke_summary.h"
@@ -22,8 +23,19 @@
 namespace loris {
 namespace {
 
-Message Warning(std::string text) { return {Severity::kWarning, std::move(text)}; }
-Message Error(std::string text) { return {Severity::kError, std::move(text)}; }
+Message Warning(std::string text, int box = -1) {
+  return {Severity::kWarning, std::move(text), box};
+}
+Message Error(std::string text, int box = -1) { return {Severity::kError, std::move(text), box}; }
+constexpr int Box(SmokeEdit edit) { return static_cast<int>(edit); }
+
+// The checks of a page's boxes against their limits; a stop is returned.
+std::optional<Message> CheckPage(const SmokeProject& p, SmokePageView view, InputCheckRun& checks) {
+  CheckPageBoxes(SmokeBoxes(), static_cast<int>(view), p.Choices, p.Edits, SmokeInputLimits,
+                 checks);
+  if (checks.Stopped()) return checks.Outcome();
+  return std::nullopt;
+}
 
 // Reads the boxes of one page view; their values are taken only once every
 // box of the page (and whatever else the step reads with `reader`) could be
@@ -131,7 +143,10 @@ std::optional<Message> SmokeWizard::Next() {
   // read the same edits again; should one fail all the same, the walk stops
   // there rather than carry a refused value on.
   std::optional<Message> message;
-  for (int step = 1; step <= page_ && !message; ++step) message = RunStep(step);
+  InputCheckRun checks(confirmed_, separator_);
+  for (int step = 1; step <= page_ && !message; ++step) message = RunStep(step, checks);
+  // Values outside their usual ranges are asked about once the pages passed.
+  if (!message) message = checks.Outcome();
   report_.Show();
 
   if (!message && page_ == kSmokePageCount && calculation_) {
@@ -220,12 +235,16 @@ void SmokeWizard::RefillParking() {
 
 // ------------------------------------------------------------ steps
 
-std::optional<Message> SmokeWizard::RunStep(int step) {
+void SmokeWizard::ConfirmQuestion() { confirmed_.ConfirmPending(); }
+
+std::optional<Message> SmokeWizard::RunStep(int step, InputCheckRun& checks) {
+  // A box outside its limits stops the step before anything reads it.
+  if (std::optional<Message> stop = CheckPage(project_, ViewOfPage(step), checks)) return stop;
   switch (step) {
     case 1:
-      return BurningRoomStep();
+      return BurningRoomStep(checks);
     case 2:
-      return FireLoadStep();
+      return FireLoadStep(checks);
     case 3:
       switch (project_.CalcVariant) {
         case SmokeVariant::kCorridor:
@@ -240,10 +259,20 @@ std::optional<Message> SmokeWizard::RunStep(int step) {
   }
 }
 
-std::optional<Message> SmokeWizard::BurningRoomStep() {
+std::optional<Message> SmokeWizard::BurningRoomStep(InputCheckRun& checks) {
   SmokeProject& p = project_;
   const SmokeChoices& choices = p.Choices;
   const char sep = separator_;
+  if (choices.Variant == SmokeVariant::kCorridor) {
+    for (int i = 0; i < kOpeningRowCount; ++i) {
+      for (int column : {kOpeningWidthColumn, kOpeningHeightColumn}) {
+        CheckOpeningCell(
+            p.Edits.Openings[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)], i,
+            column, checks);
+      }
+    }
+    if (checks.Stopped()) return checks.Outcome();
+  }
   BoxReader reader(sep);
   const BoxValues<SmokeProject> values = ReadPage(p, SmokePageView::kBurningRoom, reader);
   const bool lengths = choices.RoomSizeVariant != kRoomSizeFloorArea;
@@ -313,14 +342,22 @@ std::optional<Message> SmokeWizard::BurningRoomStep() {
   report_.AddLine(smoke_lines::NoSmokeZoneHeight(h_nz, sep));
   report_.AddLine(smoke_lines::RoomSmokeLayer(results_.SmokeLayerMax, sep));
   if (LessBeyondTolerance(results_.SmokeLayerMax, results_.MinSmokeLayer)) {
-    return Warning(MinSmokeLayerMessage(FormatShortest(results_.MinSmokeLayer, sep)));
+    return Warning(MinSmokeLayerMessage(FormatShortest(results_.MinSmokeLayer, sep)),
+                   Box(SmokeEdit::kNoSmkH));
   }
   return std::nullopt;
 }
 
-std::optional<Message> SmokeWizard::FireLoadStep() {
+std::optional<Message> SmokeWizard::FireLoadStep(InputCheckRun& checks) {
   SmokeProject& p = project_;
   const char sep = separator_;
+  if (p.CalcVariant != SmokeVariant::kParking) {
+    for (int i = 0; i < kFireLoadSlotCount; ++i) {
+      const FireLoadSlot& slot = p.FireLoads[static_cast<std::size_t>(i)];
+      if (p.FireLoadMaterials.IsValid(slot.Index)) CheckFireLoadMass(slot.MassText, i, checks);
+    }
+    if (checks.Stopped()) return checks.Outcome();
+  }
   BoxReader reader(sep);
   const BoxValues<SmokeProject> values = ReadPage(p, SmokePageView::kFireLoad, reader);
   if (reader.Failed()) return reader.Failure();
@@ -392,7 +429,8 @@ std::optional<Message> SmokeWizard::CorridorStep() {
   const double from = kCorridorNoSmokeZoneLow * h_k;
   const double to = kCorridorNoSmokeZoneHigh * h_k;
   if (LessBeyondTolerance(h_nz, from) || LessBeyondTolerance(to, h_nz)) {
-    return Warning(CorridorNoSmokeZoneMessage(FormatShortest(from, sep), FormatShortest(to, sep)));
+    return Warning(CorridorNoSmokeZoneMessage(FormatShortest(from, sep), FormatShortest(to, sep)),
+                   Box(SmokeEdit::kCrdrNoSmkH));
   }
   report_.AddLine(smoke_lines::CorridorSmokeLayer(results_.SmokeLayerMax, sep));
   report_.AddLine(smoke_lines::FirstStoreyLevel(h_1, sep));
@@ -414,9 +452,9 @@ std::optional<Message> SmokeWizard::FirePlaceStep() {
   const double h_g = p.GTopH;
 
   report_.AddLine(smoke_lines::BurnK(eta, sep));
-  if (eta < 0 || eta > 1) return Error(std::string(kBurnKRangeMessage));
+  if (eta < 0 || eta > 1) return Error(std::string(kBurnKRangeMessage), Box(SmokeEdit::kBurnK));
   report_.AddLine(smoke_lines::HeatK(r, sep));
-  if (r < 0 || r > 1) return Error(std::string(kHeatKRangeMessage));
+  if (r < 0 || r > 1) return Error(std::string(kHeatKRangeMessage), Box(SmokeEdit::kHeatK));
   if (gallery) {
     report_.AddLine(smoke_lines::InitialSmokeWidth(w, sep));
     report_.AddLine(smoke_lines::GallerySmokeHeight(z_b, sep));
@@ -466,6 +504,7 @@ std::optional<Message> SmokeWizard::NetworkStep() {
 
 void SmokeWizard::LoadProject(SmokeProject project) {
   project_ = std::move(project);
+  confirmed_.Clear();
   load_warning_.reset();
   page_ = 1;
   fan_selection_enabled_ = false;
@@ -498,7 +537,7 @@ std::optional<Message> SmokeWizard::SaveProjectFile(const std::string& path,
 }
 
 std::string SmokeWizard::ReportJson(const WalkResult& walk) const {
-  return SmokeReportJson(*this, walk.message, walk.stopped_page);
+  return SmokeReportJson(*this, walk);
 }
 
 std::string SmokeWizard::SummaryText(const WalkResult& walk) const {

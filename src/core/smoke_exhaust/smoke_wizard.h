@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "common/calculation_task.h"
+#include "common/input_limits.h"
 #include "common/message.h"
 #include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/smoke_project.h"
@@ -117,6 +118,7 @@ class SmokeWizard : public CalculationTask {
   // "Далее" / "Расчет". The message to show, or none; the page moves on only
   // when there is none.
   std::optional<Message> Next() override;
+  void ConfirmQuestion() override;
   // "Назад": one page back, no check, the report untouched. Nothing on page 1.
   void Back() override;
 
@@ -165,9 +167,9 @@ class SmokeWizard : public CalculationTask {
   std::string SummaryText(const WalkResult& walk) const override;
 
  private:
-  std::optional<Message> RunStep(int step);
-  std::optional<Message> BurningRoomStep();
-  std::optional<Message> FireLoadStep();
+  std::optional<Message> RunStep(int step, InputCheckRun& checks);
+  std::optional<Message> BurningRoomStep(InputCheckRun& checks);
+  std::optional<Message> FireLoadStep(InputCheckRun& checks);
   std::optional<Message> CorridorStep();
   std::optional<Message> FirePlaceStep();
   std::optional<Message> ParkingStep();
@@ -178,6 +180,7 @@ class SmokeWizard : public CalculationTask {
   char separator_;
   SmokeProject project_;
   std::optional<Message> load_warning_;
+  ConfirmedQuestions confirmed_;
   SmokeReport report_;
   int page_ = 1;
   bool fan_selection_enabled_ = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/numeric_input.h"
 #include "supply_ventilation/supply_constants.h"
 
 namespace loris {
@@ -30,13 +31,27 @@ double Velocity(double g, double rho_s, double fs, double fallback) {
   return rho_s == 0 || fs == 0 ? fallback : g / rho_s / fs;
 }
 
-std::optional<Message> InvalidFloat() {
-  return Message{Severity::kError, std::string(kInvalidFloatMessage)};
-}
+Message PowerBaseStop(std::string text) { return Message{Severity::kError, std::move(text)}; }
 
 }  // namespace
 
-StairwellOutcome CalcStairwellAbove(const SupplyProject& p) {
+std::string NegativeWindowPressureMessage(double delta_p, char separator) {
+  return "Расчет остановлен: разность давлений на окнах лестничной клетки\n"
+         "Δp = " +
+         FormatFixed2(delta_p, separator) +
+         " Па отрицательна, а в расчете она возводится в степень 2/3.\n"
+         "Проверьте температуры наружного (ta) и внутреннего (tr) воздуха\n"
+         "и скорость ветра: наружный воздух теплее внутреннего.";
+}
+
+std::string NegativeFloorPressureMessage(double p_j, std::int64_t floor, char separator) {
+  return "Расчет остановлен: давление в лестничной клетке на уровне " + std::to_string(floor) +
+         "-го этажа\nPj = " + FormatFixed2(p_j, separator) +
+         " Па отрицательно, а в расчете оно возводится в степень 2/3.\n"
+         "Проверьте температуры воздуха, отметки и высоты этажей.";
+}
+
+StairwellOutcome CalcStairwellAbove(const SupplyProject& p, char separator) {
   StairwellOutcome out;
   StairwellResults& r = out.results;
   const double g = kGravity;
@@ -80,7 +95,7 @@ StairwellOutcome CalcStairwellAbove(const SupplyProject& p) {
     r.DeltaP = 0.55 * p.BuildingHeight * (r.GammaA - r.GammaR) +
                0.03 * r.GammaR * p.WindSpeed * p.WindSpeed;
     if (r.DeltaP < 0) {
-      out.failure = InvalidFloat();
+      out.failure = PowerBaseStop(NegativeWindowPressureMessage(r.DeltaP, separator));
       return out;
     }
     r.Rp = std::pow(r.DeltaP / kWindowReferencePressure, kTwoThirds);
@@ -105,7 +120,7 @@ StairwellOutcome CalcStairwellAbove(const SupplyProject& p) {
     double dg = 0;
     if (door_root != 0) {
       if (pj < 0) {
-        out.failure = InvalidFloat();
+        out.failure = PowerBaseStop(NegativeFloorPressureMessage(pj, j, separator));
         return out;
       }
       dg = std::pow(pj / kWindowReferencePressure, kTwoThirds) * window_factor * window_share +

@@ -28,15 +28,19 @@ struct StairwellResults {
   double hOs = 0, hsN = 0, Lv = 0, Psv = 0;
 };
 
-// The platform's words when a power of a negative base stops a calculation.
-inline constexpr std::string_view kInvalidFloatMessage = "Invalid floating point operation";
-
 struct StairwellOutcome {
   StairwellResults results;
-  std::optional<Message> failure;  // a negative base of the 2/3 power
+  // A negative base of the 2/3 power: the message names the quantity.
+  std::optional<Message> failure;
 };
 
-StairwellOutcome CalcStairwellAbove(const SupplyProject& project);
+// The stop when the pressure difference on the windows Δp is negative.
+std::string NegativeWindowPressureMessage(double delta_p, char separator);
+// The stop when the stairwell pressure at floor `floor` is negative.
+std::string NegativeFloorPressureMessage(double p_j, std::int64_t floor, char separator);
+
+// `separator` writes the numbers of a failure message.
+StairwellOutcome CalcStairwellAbove(const SupplyProject& project, char separator = ',');
 StairwellOutcome CalcStairwellBelow(const SupplyProject& project);
 
 }  // namespace loris

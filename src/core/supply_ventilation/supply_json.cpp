@@ -75,12 +75,10 @@ void Table(JsonWriter& json, const TArrayPressForFloors& floors) {
 
 }  // namespace
 
-std::string SupplyReportJson(const SupplyWizard& wizard, const std::optional<Message>& message,
-                             std::optional<int> stopped_page) {
+std::string SupplyReportJson(const SupplyWizard& wizard, const WalkResult& walk) {
   const SupplyProject& p = wizard.Project();
   JsonWriter json;
-  BeginReportJson(json, "supply_ventilation", static_cast<int>(p.Variant),
-                  message ? std::optional<std::string>(message->text) : std::nullopt, stopped_page);
+  BeginReportJson(json, "supply_ventilation", static_cast<int>(p.Variant), walk);
   json.Key("inputs");
   json.BeginObject();
   json.Key("ProjectName");

@@ -20,7 +20,6 @@
 
 namespace loris {
 
-std::string SupplyReportJson(const SupplyWizard& wizard, const std::optional<Message>& message,
-                             std::optional<int> stopped_page);
+std::string SupplyReportJson(const SupplyWizard& wizard, const WalkResult& walk);
 
 }  // namespace loris

@@ -6,6 +6,7 @@
 #include "common/numeric_input.h"
 #include "supply_ventilation/supply_constants.h"
 #include "supply_ventilation/supply_fields.h"
+#include "supply_ventilation/supply_input_limits.h"
 
 namespace loris {
 namespace {
@@ -21,12 +22,16 @@ constexpr std::string_view kEnd = R"(\b0\par )";
 
 class PageReader {
  public:
-  PageReader(SupplyProject& p, BoxReader& reader, RtfDocument& doc)
-      : p_(p), reader_(reader), doc_(doc) {}
+  PageReader(SupplyProject& p, BoxReader& reader, RtfDocument& doc, InputCheckRun* checks)
+      : p_(p), reader_(reader), doc_(doc), checks_(checks) {}
 
-  // Reads a box into its quantity; the value as held.
+  // Checks and reads a box into its quantity; the value as held.
   double Read(E edit) {
     const SupplyBox& box = SupplyBoxOf(edit);
+    if (checks_ != nullptr && !p_.Edits.Disabled(edit)) {
+      checks_->Check(SupplyInputLimits(edit), p_.Edits[edit], box.filter, box.unit,
+                     static_cast<int>(edit));
+    }
     const double held = HeldValueOf(reader_.Read(p_.Edits[edit], box.filter), box.unit);
     StoreBoxMember(p_, box.member, held);
     return held;
@@ -58,6 +63,7 @@ class PageReader {
   SupplyProject& p_;
   BoxReader& reader_;
   RtfDocument& doc_;
+  InputCheckRun* checks_;
 };
 
 constexpr std::string_view kConditions = R"(\par\b Условия:\b0\par )";
@@ -451,8 +457,9 @@ std::string_view VestibuleKind(double xir) {
   return "Z-образный";
 }
 
-void ReadSupplyPage(SupplyPage page, SupplyProject& project, BoxReader& reader, RtfDocument& doc) {
-  PageReader r(project, reader, doc);
+void ReadSupplyPage(SupplyPage page, SupplyProject& project, BoxReader& reader, RtfDocument& doc,
+                    InputCheckRun* checks) {
+  PageReader r(project, reader, doc, checks);
   switch (page) {
     case SupplyPage::kStart:
       break;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/box_reader.h"
+#include "common/input_limits.h"
 #include "reports/rtf_document.h"
 #include "supply_ventilation/supply_pages.h"
 #include "supply_ventilation/supply_project.h"
@@ -19,8 +20,10 @@ void WriteSupplyProjectLines(RtfDocument& doc, const SupplyProject& project);
 
 // Reads `page` into `project` and writes its input lines. A box whose
 // filtered text is no number makes `reader` fail; the caller then discards
-// the project copy and the report.
-void ReadSupplyPage(SupplyPage page, SupplyProject& project, BoxReader& reader, RtfDocument& doc);
+// the project copy and the report. `checks`, when given, checks every
+// enabled box read against its limits.
+void ReadSupplyPage(SupplyPage page, SupplyProject& project, BoxReader& reader, RtfDocument& doc,
+                    InputCheckRun* checks = nullptr);
 
 // The kind of the stairwell's outside vestibule for its coefficient ξr.
 std::string_view VestibuleKind(double koef_xir);

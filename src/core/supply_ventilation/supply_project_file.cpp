@@ -65,6 +65,17 @@ void ReadSupplyProject(const IniFile& ini, SupplyProject& p, char separator, Loa
   if (variant == SupplyVariant::kStairwellAbove || variant == SupplyVariant::kStairwellUnder) {
     if (p.ClosedDoorSpecResist == 0) p.Edits[SupplyEdit::kClosedDoorSpecResist].clear();
   }
+  // A value that could not be read stands in its box as the file holds it.
+  for (LoadNotes::Unreadable& note : notes.unreadable) {
+    const std::optional<BoxMember<SupplyProject>> member =
+        BoxMemberOfKey(fields, note.section, note.key);
+    if (!member) continue;
+    if (const SupplyBox* box = VariantBoxOf(variant, *member)) {
+      p.Edits[box->edit] = note.value;
+      note.shown_in_box = true;
+    }
+  }
+  notes.unended_last_line = ini.UnendedLastLine();
 }
 
 IniFile WriteSupplyProject(const SupplyProject& p, char separator, std::string_view created) {

@@ -61,7 +61,7 @@ std::optional<Message> Calculate(SupplyProject& p, RtfDocument& doc, SupplyResul
     case SupplyVariant::kStairwellAbove:
     case SupplyVariant::kStairwellUnder: {
       const bool above = p.Variant == SupplyVariant::kStairwellAbove;
-      StairwellOutcome outcome = above ? CalcStairwellAbove(p) : CalcStairwellBelow(p);
+      StairwellOutcome outcome = above ? CalcStairwellAbove(p, separator) : CalcStairwellBelow(p);
       if (outcome.failure) return outcome.failure;
       if (above) {
         WriteStairwellAbove(doc, p, outcome.results, separator);
@@ -150,11 +150,15 @@ std::optional<Message> SupplyWizard::Next() {
   SupplyResults results = results_;
   if (page_ != SupplyPage::kStart) {
     BoxReader reader(separator_);
+    InputCheckRun checks(confirmed_, separator_);
     for (SupplyPage page : SupplyPageSequence(p.Variant)) {
-      ReadSupplyPage(page, p, reader, doc);
+      ReadSupplyPage(page, p, reader, doc, &checks);
+      // A box outside its limits stops before anything it would feed.
+      if (checks.Stopped()) return checks.Outcome();
       if (reader.Failed()) return reader.Failure();
       if (page == page_) break;
     }
+    if (std::optional<Message> question = checks.Outcome()) return question;
     if (IsLastSupplyPage(page_)) {
       RTFAddRaw(doc, "\\par ");
       RTFAddSection(doc, kSupplyCalculationHeading);
@@ -168,6 +172,8 @@ std::optional<Message> SupplyWizard::Next() {
   Advance();
   return std::nullopt;
 }
+
+void SupplyWizard::ConfirmQuestion() { confirmed_.ConfirmPending(); }
 
 void SupplyWizard::Advance() {
   SupplyProject& p = project_;
@@ -239,6 +245,7 @@ SupplyWizardState SupplyWizard::State() const {
 void SupplyWizard::LoadProject(SupplyProject project) {
   project_ = std::move(project);
   page_ = SupplyPage::kStart;
+  confirmed_.Clear();
 }
 
 std::optional<Message> SupplyWizard::LoadProjectFile(const std::string& path) {
@@ -330,7 +337,7 @@ int SupplyWizard::PagePosition() const {
 bool SupplyWizard::OnLastPage() const { return IsLastSupplyPage(page_); }
 
 std::string SupplyWizard::ReportJson(const WalkResult& walk) const {
-  return SupplyReportJson(*this, walk.message, walk.stopped_page);
+  return SupplyReportJson(*this, walk);
 }
 
 std::string SupplyWizard::SummaryText(const WalkResult& walk) const {

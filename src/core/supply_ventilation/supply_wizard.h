@@ -19,6 +19,7 @@
 #include <variant>
 
 #include "common/calculation_task.h"
+#include "common/input_limits.h"
 #include "common/message.h"
 #include "reports/rtf_document.h"
 #include "supply_ventilation/airlock_zone_calculation.h"
@@ -87,6 +88,7 @@ class SupplyWizard : public CalculationTask {
 
   // ---- the buttons
   std::optional<Message> Next() override;
+  void ConfirmQuestion() override;
   void Back() override;
 
   SupplyPage Page() const { return page_; }
@@ -125,6 +127,7 @@ class SupplyWizard : public CalculationTask {
   SupplyPage page_ = SupplyPage::kStart;
   SupplyResults results_;
   std::optional<Message> load_warning_;
+  ConfirmedQuestions confirmed_;
   bool window_group_visible_ = true;
   bool og_fan_data_visible_ = true;
   bool airlock_group_collapsed_ = false;

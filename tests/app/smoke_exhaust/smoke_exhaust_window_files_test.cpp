@@ -378,8 +378,9 @@ void SmokeExhaustWindowFilesTest::programExitAsksEachWindowUntilCancelled() {
   QCOMPARE(discard.count(), 2);
 }
 
-// A file with a value no number can be read from still loads (the default is
-// taken), but a warning box names the key and the value used.
+// A file with a value no number can be read from still loads, and a warning
+// box names the key; the value stands in its box as written, and «Далее»
+// stops on it with the focus there, its text selected for typing over.
 void SmokeExhaustWindowFilesTest::unreadableValuesAreNamedOnLoad() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
@@ -396,12 +397,23 @@ void SmokeExhaustWindowFilesTest::unreadableValuesAreNamedOnLoad() {
   QVERIFY(window.LoadProjectFile(file));
   QTRY_COMPARE(boxes.count(), 1);
   QCOMPARE(boxes.icon(), QMessageBox::Warning);
-  QVERIFY2(boxes.text().contains(QStringLiteral("[Room] RoomH = \"abc\": принято 3,9")),
+  QVERIFY2(boxes.text().contains(
+               QStringLiteral("[Room] RoomH = \"abc\": оставлено в поле ввода, исправьте его")),
            qPrintable(boxes.text()));
   QCOMPARE(window.tshRoom->EditProjectName->text(), QStringLiteral("Odd"));
   QCOMPARE(window.tshRoom->EditRoomW->text(), QStringLiteral("7"));
-  QCOMPARE(window.tshRoom->EditRoomH->text(), QStringLiteral("3,9"));
+  QCOMPARE(window.tshRoom->EditRoomH->text(), QStringLiteral("abc"));
   QCOMPARE(window.ProjectFileName(), file);
+
+  QApplication::setActiveWindow(&window);
+  window.bbNextClick();
+  QTRY_COMPARE(boxes.count(), 2);
+  QCOMPARE(boxes.icon(), QMessageBox::Critical);
+  QCOMPARE(boxes.text(), QStringLiteral("«Высота, h»: «abc» - не число.\n"
+                                        "Допустимо: больше 0 и не больше 1000 м."));
+  QCOMPARE(window.Wizard().Page(), 1);
+  QCOMPARE(window.focusWidget(), window.tshRoom->EditRoomH);
+  QCOMPARE(window.tshRoom->EditRoomH->selectedText(), QStringLiteral("abc"));
 }
 
 // Loading another project over unsaved work asks first, naming the project;

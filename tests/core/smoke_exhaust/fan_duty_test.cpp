@@ -113,12 +113,12 @@ TEST(SmokeFanDuty, EachWizardKeepsItsOwnDuty) {
 }
 
 TEST(SmokeFanDuty, ADutyThatIsNoNumberSelectsNothing) {
-  // A negative room length: the room volume is negative and its 2/3 power
-  // is no number.
+  // A shaft part longer than any double can sum: its leakage and pressure
+  // loss overflow, and the duty is no number.
   SmokeWizard wizard(',');
   wizard.SetCalculation(CalculateSmokeExhaust);
-  wizard.SetText(SmokeEdit::kRoomL, "-5");
   wizard.Project().Sections = WorkedSections(2);
+  wizard.Project().Sections[1].VL = 1e308;
   const SmokeWalkResult walk = WalkToCalculation(wizard);
   ASSERT_TRUE(walk.message.has_value());
   EXPECT_EQ(walk.message->severity, Severity::kError);

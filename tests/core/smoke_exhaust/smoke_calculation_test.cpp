@@ -35,7 +35,7 @@ Walked WalkWithCalculation(SmokeVariant variant, int aupt = kAuptNone) {
   wizard.Project().Sections = WorkedSections(3);
   Walked result;
   result.walk = WalkToCalculation(wizard);
-  result.json = SmokeReportJson(wizard, result.walk.message, result.walk.stopped_page);
+  result.json = SmokeReportJson(wizard, result.walk);
   result.report = wizard.Report().Document().Bytes();
   return result;
 }
@@ -170,7 +170,7 @@ TEST(SmokeReportJson, SectionResultsAndFanOnlyAfterTheCalculation) {
   SmokeWizard wizard(',');
   wizard.Project().Sections = WorkedSections(3);
   const SmokeWalkResult walk = WalkToCalculation(wizard);
-  const std::string json = SmokeReportJson(wizard, walk.message, walk.stopped_page);
+  const std::string json = SmokeReportJson(wizard, walk);
   EXPECT_FALSE(Has(json, "\"ValveVel\""));
   EXPECT_FALSE(Has(json, "\"GSmoke\""));
   EXPECT_TRUE(Has(json, "\"fan\": null\n"));

@@ -19,12 +19,14 @@ TEST(SmokeReportJson, DefaultCorridorStoppedOnPageFour) {
   const SmokeWalkResult walk = WalkToCalculation(wizard);
   ASSERT_TRUE(walk.message.has_value());
   EXPECT_EQ(walk.stopped_page, 4);
-  const std::string json = SmokeReportJson(wizard, walk.message, walk.stopped_page);
-  EXPECT_EQ(json.rfind("{\n  \"kind\": \"smoke_exhaust\",\n  \"variant\": 0,\n"
-                       "  \"message\": \"Необходимо задать хотя бы один участок сети.\",\n"
-                       "  \"page\": 4,\n  \"inputs\": {\n    \"ProjectName\": \"\",\n",
-                       0),
-            0u);
+  const std::string json = SmokeReportJson(wizard, walk);
+  EXPECT_EQ(
+      json.rfind(
+          "{\n  \"kind\": \"smoke_exhaust\",\n  \"variant\": 0,\n"
+          "  \"message\": \"Необходимо задать хотя бы один участок сети.\",\n"
+          "  \"page\": 4,\n  \"warnings\": [],\n  \"inputs\": {\n    \"ProjectName\": \"\",\n",
+          0),
+      0u);
   for (const char* piece :
        {"\"RoomH\": 3.9,", "\"AirTemp\": 293,", "\"OutAirTemp\": 299,", "\"RoomV\": 78,",
         "\"SmokeLayerMax\": 2.5,", "\"SmokeK\": 1.2,", "\"FireDevTime\": 0,", "\"TotalMass\": 500,",
@@ -44,7 +46,7 @@ TEST(SmokeReportJson, OnlyWhatTheWalkReached) {
   wizard.SetText(SmokeEdit::kNoSmkH, "3.2");
   const SmokeWalkResult walk = WalkToCalculation(wizard);
   EXPECT_EQ(walk.stopped_page, 1);
-  const std::string json = SmokeReportJson(wizard, walk.message, walk.stopped_page);
+  const std::string json = SmokeReportJson(wizard, walk);
   EXPECT_TRUE(Has(json, "\"variant\": 2,"));
   EXPECT_TRUE(Has(json, "\"page\": 1,"));
   EXPECT_TRUE(Has(json, "\"MinSmokeLayer\": 0.78,"));
@@ -68,7 +70,7 @@ TEST(SmokeReportJson, SectionsAndUserMaterials) {
   const SmokeWalkResult walk = WalkToCalculation(wizard);
   EXPECT_FALSE(walk.message.has_value());
   EXPECT_FALSE(walk.stopped_page.has_value());
-  const std::string json = SmokeReportJson(wizard, walk.message, walk.stopped_page);
+  const std::string json = SmokeReportJson(wizard, walk);
   for (const char* piece :
        {"\"message\": null,", "\"page\": null,", "\"Storey\": \"Этаж \\\"1\\\"\",",
         "\"ValveW\": 800,", "\"ValveA\": 0.453,", "\"HF\": 0.48,", "\"HMtrl\": \"Металл\",",

@@ -662,11 +662,21 @@ namespace {
 struct UnreadableCase {
   std::vector<std::string> lines;  // the file, UTF-8
   std::string note;                // the line the warning must hold
+  // The box that shows the value as the file holds it; nullptr: no box, the
+  // default is taken.
+  const std::string* (*box)(const SmokeProject&) = nullptr;
 };
+
+const std::string* RoomHBox(const SmokeProject& p) { return &p.Edits[SmokeEdit::kRoomH]; }
+const std::string* OutAirTempBox(const SmokeProject& p) { return &p.Edits[SmokeEdit::kOutAirTemp]; }
+const std::string* Mass3Box(const SmokeProject& p) { return &p.FireLoads[3].MassText; }
+const std::string* Door2HBox(const SmokeProject& p) {
+  return &p.Edits.Openings[2][kOpeningHeightColumn];
+}
 
 class UnreadableValues : public ::testing::TestWithParam<UnreadableCase> {};
 
-TEST_P(UnreadableValues, TakeTheDefaultAndNameTheKey) {
+TEST_P(UnreadableValues, StayInTheirBoxOrTakeTheDefaultAndNameTheKey) {
   LoadNotes notes;
   const SmokeProject loaded =
       ReadSmokeProject(IniFile::FromBytes(FileBytes(GetParam().lines)), ',', &notes);
@@ -675,23 +685,37 @@ TEST_P(UnreadableValues, TakeTheDefaultAndNameTheKey) {
   EXPECT_EQ(warning->severity, Severity::kWarning);
   EXPECT_NE(warning->text.find(GetParam().note), std::string::npos) << warning->text;
   EXPECT_NE(warning->text.find("\"p.smkprj\""), std::string::npos);
-  // What was taken is the default project's value.
+  // What the project holds is the default project's value.
   const SmokeProject defaults = DefaultSmokeProject(',');
   EXPECT_EQ(loaded.RoomH, defaults.RoomH);
   EXPECT_EQ(loaded.CalcVariant, defaults.CalcVariant);
+  if (GetParam().box != nullptr) {
+    // The box shows the text as written: "Далее" stops there.
+    const std::string& line = GetParam().lines.back();
+    EXPECT_EQ(*GetParam().box(loaded), line.substr(line.find('=') + 1));
+  }
 }
+
+constexpr std::string_view kKept = "оставлено в поле ввода, исправьте его";
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, UnreadableValues,
     ::testing::Values(
-        UnreadableCase{{"[Room]", "RoomH=abc"}, "[Room] RoomH = \"abc\": принято 3,9"},
-        UnreadableCase{{"[Room]", "RoomH=NaN"}, "[Room] RoomH = \"NaN\": принято 3,9"},
-        UnreadableCase{{"[Room]", "RoomH=1e400"}, "[Room] RoomH = \"1e400\": принято 3,9"},
+        UnreadableCase{
+            {"[Room]", "RoomH=abc"}, "[Room] RoomH = \"abc\": " + std::string(kKept), RoomHBox},
+        UnreadableCase{
+            {"[Room]", "RoomH=NaN"}, "[Room] RoomH = \"NaN\": " + std::string(kKept), RoomHBox},
+        UnreadableCase{
+            {"[Room]", "RoomH=1e400"}, "[Room] RoomH = \"1e400\": " + std::string(kKept), RoomHBox},
         UnreadableCase{{"[Room]", "Variant=два"}, "[Room] Variant = \"два\": принято 0"},
-        UnreadableCase{{"[Outside]", "AirTmp=тепло"}, "[Outside] AirTmp = \"тепло\": принято 26"},
-        UnreadableCase{{"[FLoad3]", "Mass=x"}, "[FLoad3] Mass = \"x\": принято 0"},
+        UnreadableCase{{"[Outside]", "AirTmp=тепло"},
+                       "[Outside] AirTmp = \"тепло\": " + std::string(kKept),
+                       OutAirTempBox},
+        UnreadableCase{
+            {"[FLoad3]", "Mass=x"}, "[FLoad3] Mass = \"x\": " + std::string(kKept), Mass3Box},
         UnreadableCase{{"[Shaft0]", "ValveW=wide"}, "[Shaft0] ValveW = \"wide\": принято 800"},
-        UnreadableCase{{"[Room]", "Door2H=?"}, "[Room] Door2H = \"?\": принято 0"}));
+        UnreadableCase{
+            {"[Room]", "Door2H=?"}, "[Room] Door2H = \"?\": " + std::string(kKept), Door2HBox}));
 
 TEST(LoadNotes, ACleanFileSaysNothingAndBlankValuesAreNotUnreadable) {
   LoadNotes notes;
@@ -717,10 +741,11 @@ TEST(LoadNotes, AFileWithoutProjectKeysLoadsTheDefaultsWithAWarning) {
 
 TEST(LoadNotes, TheUsedValueFollowsTheSeparatorAndControlCharactersAreLeftOut) {
   LoadNotes notes;
-  ReadSmokeProject(IniFile::FromBytes(FileBytes({"[Room]", "RoomH=a\x1b[2Jb"})), '.', &notes);
+  // [Shaft0] HF has no box: its default is taken and written as the file would.
+  ReadSmokeProject(IniFile::FromBytes(FileBytes({"[Shaft0]", "HF=a\x1b[2Jb"})), '.', &notes);
   const std::optional<Message> warning = LoadWarning(notes, "p");
   ASSERT_TRUE(warning.has_value());
-  EXPECT_NE(warning->text.find("\"a[2Jb\": принято 3.9"), std::string::npos) << warning->text;
+  EXPECT_NE(warning->text.find("\"a[2Jb\": принято 0.4"), std::string::npos) << warning->text;
 }
 
 TEST(LoadNotes, TheWizardKeepsTheWarningOfItsLastLoad) {
@@ -733,7 +758,15 @@ TEST(LoadNotes, TheWizardKeepsTheWarningOfItsLastLoad) {
   ASSERT_FALSE(wizard.SaveProjectFile(good.string(), kCreated).has_value());
   ASSERT_FALSE(wizard.LoadProjectFile(bad.string()).has_value());
   ASSERT_TRUE(wizard.LoadWarning().has_value());
-  EXPECT_NE(wizard.LoadWarning()->text.find("[Room] RoomW = \"??\": принято 4"), std::string::npos);
+  EXPECT_NE(wizard.LoadWarning()->text.find(
+                "[Room] RoomW = \"??\": оставлено в поле ввода, исправьте его"),
+            std::string::npos);
+  // "Далее" stops on it like on a typed one, naming the box.
+  const std::optional<Message> stop = wizard.Next();
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->text, "«b»: «??» - не число.\nДопустимо: больше 0 и не больше 10000 м.");
+  EXPECT_EQ(stop->box, static_cast<int>(SmokeEdit::kRoomW));
+  EXPECT_EQ(wizard.Page(), 1);
   ASSERT_FALSE(wizard.LoadProjectFile(good.string()).has_value());
   EXPECT_FALSE(wizard.LoadWarning().has_value());
 }

@@ -205,7 +205,13 @@ TEST(SmokeWizard, CorridorNoSmokeZoneRangeAcceptsBothBoundsAsShown) {
       WalkTo(wizard, 3);
       wizard.SetText(SmokeEdit::kCrdrH, c.h_k);
       wizard.SetText(SmokeEdit::kCrdrNoSmkH, c.h_nz);
-      const std::optional<Message> message = wizard.Next();
+      std::optional<Message> message = wizard.Next();
+      if (message && message->severity == Severity::kQuestion) {
+        // A corridor 0,7 m high is asked about before the zone is checked.
+        EXPECT_EQ(message->box, static_cast<int>(SmokeEdit::kCrdrH));
+        wizard.ConfirmQuestion();
+        message = wizard.Next();
+      }
       EXPECT_EQ(!message.has_value(), c.passes);
       EXPECT_EQ(wizard.Page(), c.passes ? 4 : 3);
     }
@@ -222,7 +228,8 @@ TEST(SmokeWizard, CorridorRangeMessageAndHintShowTheBounds) {
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, (Message{Severity::kWarning,
                                "Высота незадымляемой зоны Hнз должна быть в диапазоне\n"
-                               "от 1,2 до 1,5 м  (0,4*hк - 0,5*hк)."}));
+                               "от 1,2 до 1,5 м  (0,4*hк - 0,5*hк).",
+                               static_cast<int>(SmokeEdit::kCrdrNoSmkH)}));
   // The report ends with the H_НЗ line: H_sm and h_1 come after the check.
   EXPECT_TRUE(EndsWith(wizard.Report().TextBuffer().Bytes(),
                        Encoded("\\par\\b Высота незадымляемой зоны, H\\sub НЗ\\nosupersub :    "
@@ -341,7 +348,9 @@ TEST(SmokeWizard, FirePlaceCoefficientChecks) {
       continue;
     }
     ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(*message, (Message{Severity::kError, *c.message}));
+    // The focus goes to the box the documented range is about.
+    const SmokeEdit box = c.message->starts_with("Полнота") ? SmokeEdit::kBurnK : SmokeEdit::kHeatK;
+    EXPECT_EQ(*message, (Message{Severity::kError, *c.message, static_cast<int>(box)}));
     EXPECT_EQ(wizard.Page(), 3);
     // The gallery lines come after the checks and are missing.
     EXPECT_EQ(wizard.Report().TextBuffer().Bytes().find(Encoded("Начальная ширина")),
@@ -355,7 +364,9 @@ TEST(SmokeWizard, TextThatIsNoNumberStopsThePage) {
   const std::optional<Message> message = wizard.Next();
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(message->severity, Severity::kError);
-  EXPECT_NE(message->text.find("is not a valid floating point value"), std::string::npos);
+  EXPECT_TRUE(message->text.starts_with("«b»: значение «999999999999999999999999…» недопустимо."))
+      << message->text;
+  EXPECT_EQ(message->box, static_cast<int>(SmokeEdit::kRoomW));
   EXPECT_EQ(wizard.Page(), 1);
   EXPECT_EQ(wizard.Project().RoomW, 4);  // nothing of the page was stored
 }

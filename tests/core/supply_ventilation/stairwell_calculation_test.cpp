@@ -126,7 +126,7 @@ TEST(StairwellAbove, NegativeWindowPressureDifferenceStopsThePress) {
   const std::string before = wizard.Report().Bytes();
   const std::optional<Message> message = wizard.Next();
   ASSERT_TRUE(message.has_value());
-  EXPECT_EQ(message->text, kInvalidFloatMessage);
+  EXPECT_NE(message->text.find("Δp = "), std::string::npos) << message->text;
   EXPECT_EQ(wizard.Report().Bytes(), before);
   EXPECT_EQ(wizard.Page(), SupplyPage::kStair3);
 }

@@ -160,19 +160,31 @@ TEST(SupplyProjectFile, MissingKeysTakeTheFileDefaults) {
   EXPECT_EQ(wizard.Text(SupplyEdit::kClosedDoorSpecResist), "");
 }
 
-TEST(SupplyProjectFile, UnreadableValuesTakeTheirDefaultsAndAreReported) {
+TEST(SupplyProjectFile, UnreadableValuesStayInTheirBoxesAndStopTheWalk) {
   TempFolder folder;
   const std::string path = folder / "bad.isrprj";
   WriteUtf8Lines(path, {"[Project]", "Variant=ZONE", "[Building]", "OGFloorQty=много",
                         "Floor2L=abc", "[Air]", "AirTempS=12.5", "[Room]", "ZoneDoorA=2,75"});
   SupplyWizard wizard(',');
   ASSERT_FALSE(wizard.LoadProjectFile(path));
-  EXPECT_EQ(wizard.Text(SupplyEdit::kZoneOGFloorQty), "9");
-  EXPECT_EQ(wizard.Text(SupplyEdit::kZoneSecondFloorLevel), "4,35");
+  EXPECT_EQ(wizard.Text(SupplyEdit::kZoneOGFloorQty), "много");
+  EXPECT_EQ(wizard.Text(SupplyEdit::kZoneSecondFloorLevel), "abc");
   EXPECT_EQ(wizard.Text(SupplyEdit::kZoneInflowAirTemp), "12,5");
   EXPECT_EQ(wizard.Text(SupplyEdit::kZoneDoorArea), "2,75");
+  EXPECT_EQ(wizard.Project().OGFloorQty, 9);  // the project holds the default
   ASSERT_TRUE(wizard.LoadWarning().has_value());
-  EXPECT_NE(wizard.LoadWarning()->text.find("OGFloorQty"), std::string::npos);
+  EXPECT_NE(wizard.LoadWarning()->text.find(
+                "[Building] OGFloorQty = \"много\": оставлено в поле ввода, исправьте его"),
+            std::string::npos)
+      << wizard.LoadWarning()->text;
+  // The walk stops at the first of them in page order, as typed ones do.
+  const WalkResult walk = WalkToCalculation(wizard);
+  ASSERT_TRUE(walk.message.has_value());
+  EXPECT_EQ(
+      walk.message->text,
+      "«Отметка уровня второго этажа, h2»: «abc» - не число.\nДопустимо: от -1000 до 1000 м.");
+  EXPECT_EQ(walk.message->box, static_cast<int>(SupplyEdit::kZoneSecondFloorLevel));
+  EXPECT_EQ(walk.stopped_page, 2);
 }
 
 TEST(SupplyProjectFile, UnknownVariantLoadsAsTheStairwellAboveGround) {

@@ -163,7 +163,9 @@ TEST(SupplyWizard, NumberTooLargeForItsTypeStopsThePress) {
   wizard.SetText(E::kOGFloorQty, "99999999999");
   const std::optional<Message> message = wizard.Next();
   ASSERT_TRUE(message.has_value());
-  EXPECT_EQ(message->text, "'99999999999' is not a valid integer value");
+  EXPECT_EQ(message->text,
+            "«Число этажей, Nнэ»: значение «99999999999» недопустимо.\nДопустимо: от 1 до 200.");
+  EXPECT_EQ(message->box, static_cast<int>(E::kOGFloorQty));
   EXPECT_EQ(wizard.Page(), G::kOG1);
   EXPECT_EQ(wizard.Report().Bytes(), report);
   EXPECT_EQ(wizard.Project().OGFloorQty, 9);
