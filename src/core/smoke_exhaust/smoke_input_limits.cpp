@@ -72,6 +72,17 @@ constexpr std::array<BoxLimits, kSmokeEditCount> kLimits{{
     {E::kWindSpeed, {"Скорость ветра", "м/с", Closed(0, 100), Closed(0, 30)}},
 }};
 
+// Every box has its limits, in the order of the edits, and a label.
+constexpr bool EveryBoxInOrder() {
+  for (std::size_t i = 0; i < kLimits.size(); ++i) {
+    if (static_cast<std::size_t>(kLimits[i].edit) != i || kLimits[i].limits.label.empty()) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryBoxInOrder());
+
 // A row of the opening grid with both sizes 0 (or empty) is no opening.
 constexpr ValueRange kOpeningHard = Closed(0, 100);
 constexpr ValueRange kOpeningUsual = Closed(0, 20);
@@ -81,7 +92,6 @@ constexpr ValueRange kMassUsual = Closed(0, 1e6);
 }  // namespace
 
 const InputLimits& SmokeInputLimits(SmokeEdit edit) {
-  // The table is in the order of the edits (a test checks it).
   return kLimits[static_cast<std::size_t>(edit)].limits;
 }
 

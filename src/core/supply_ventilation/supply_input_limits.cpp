@@ -1,6 +1,7 @@
 #include "supply_ventilation/supply_input_limits.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace loris {
@@ -264,10 +265,20 @@ constexpr std::array<BoxLimits, kSupplyEditCount> kLimits{{
      Resistance("Характеристика удельного сопротивления воздухопроницанию закрытой двери, Sd")},
 }};
 
+// Every box has its limits, in the order of the edits, and a label.
+constexpr bool EveryBoxInOrder() {
+  for (std::size_t i = 0; i < kLimits.size(); ++i) {
+    if (static_cast<std::size_t>(kLimits[i].edit) != i || kLimits[i].limits.label.empty()) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryBoxInOrder());
+
 }  // namespace
 
 const InputLimits& SupplyInputLimits(SupplyEdit edit) {
-  // The table is in the order of the edits (a test checks it).
   return kLimits[static_cast<std::size_t>(edit)].limits;
 }
 

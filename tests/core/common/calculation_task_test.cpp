@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "../../support/temp_folder.h"
 
 namespace loris {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
 
 // Both calculations walk the same way through one interface: the page
 // positions count from 1, "Расчет" is on the last, a stop names its page,
@@ -81,6 +90,57 @@ TEST(CalculationTask, EachKindLoadsOnlyItsOwnProjects) {
   EXPECT_EQ(supply->Separator(), '.');
   EXPECT_TRUE(smoke->LoadProjectFile(kExamples + "/office_stairwell.isrprj").has_value());
   EXPECT_TRUE(supply->LoadProjectFile(kExamples + "/office_corridor.smkprj").has_value());
+}
+
+// A file whose last line has no line end was cut short: the load note says
+// so, the walk notes it among its warnings (a strict walk stops on it), and
+// loading leaves the file exactly as it was.
+TEST(CalculationTask, AFileCutShortIsNotedAndLoadingChangesNothingOnDisk) {
+  struct Case {
+    ProjectKind kind;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {ProjectKind::kSmokeExhaust,
+       "# Outflow Smoke Removal Project\r\n[Room]\r\nRoomL=12\r\nRoomW=4,"},
+      {ProjectKind::kSupplyVentilation,
+       "# Inflow Smoke Removal Project\r\n[Project]\r\nVariant=SW-OG\r\n[Building]\r\nOGFlo"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const fs::path path = folder / "cut.prj";
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    const fs::file_time_type written = fs::last_write_time(path);
+    const std::unique_ptr<CalculationTask> task = NewCalculationTask(c.kind, ',');
+    ASSERT_FALSE(task->LoadProjectFile(path.string()).has_value());
+    const std::optional<Message>& note = task->LoadWarning();
+    ASSERT_TRUE(note.has_value());
+    const std::string last_line = c.bytes.substr(c.bytes.rfind('\n') + 1);
+    EXPECT_NE(
+        note->text.find("обрывается: его последняя строка \"" + last_line + "\" не закончена"),
+        std::string::npos)
+        << note->text;
+    const WalkResult strict = WalkToCalculation(*task, true);
+    ASSERT_TRUE(strict.message.has_value());
+    EXPECT_EQ(strict.message->text, note->text);
+    EXPECT_EQ(strict.stopped_page, 1);
+
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
+    EXPECT_EQ(fs::last_write_time(path), written);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+  }
+}
+
+TEST(CalculationTask, ProjectsTheProgramWroteEndTheirLastLineAndLoadWithoutANote) {
+  for (const std::string& example :
+       {kExamples + "/office_corridor.smkprj", kExamples + "/office_stairwell.isrprj"}) {
+    const ProjectKind kind =
+        example.ends_with(".smkprj") ? ProjectKind::kSmokeExhaust : ProjectKind::kSupplyVentilation;
+    const std::unique_ptr<CalculationTask> task = NewCalculationTask(kind, ',');
+    ASSERT_FALSE(task->LoadProjectFile(example).has_value());
+    EXPECT_FALSE(task->LoadWarning().has_value()) << task->LoadWarning()->text;
+  }
 }
 
 }  // namespace

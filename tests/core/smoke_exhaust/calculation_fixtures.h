@@ -14,6 +14,13 @@
 
 namespace loris::testing_calc {
 
+// A text as the report's bytes hold it (code page 1251, RTF escapes).
+inline std::string RtfEncoded(std::string_view text) {
+  RtfDocument doc;
+  RTFAddText(doc, text);
+  return doc.Bytes();
+}
+
 // The worked network: `count` equal sections, valve 800 x 600 mm (0.453 m²,
 // ζ 1.8), horizontal part 5 m of 0.48 m² with ζ 0.5 in metal, vertical part
 // 3 m of 0.48 m² with ζ 0 in metal, each named "N этаж".
