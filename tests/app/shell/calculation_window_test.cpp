@@ -4,7 +4,10 @@
 #include "shell/calculation_window.h"
 
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -12,6 +15,8 @@
 
 #include "../supply_ventilation/supply_window_driver.h"
 #include "reports/report_viewer.h"
+#include "smoke_exhaust/smoke_input_limits.h"
+#include "supply_ventilation/supply_input_limits.h"
 
 using namespace loris;
 using namespace loris::window_testing;
@@ -43,6 +48,9 @@ class CalculationWindowTest : public QObject {
   void sharedControlsCarryTheirNames();
   void mnemonicsPressTheButtons_data();
   void mnemonicsPressTheButtons();
+  void messagesNameEveryBoxAsItsLabelReads();
+  void aStopPutsTheFocusInTheBoxWithItsTextSelected();
+  void aQuestionGoesOnOnlyWhenConfirmed();
 };
 
 void CalculationWindowTest::initTestCase() {
@@ -130,6 +138,98 @@ void CalculationWindowTest::mnemonicsPressTheButtons() {
   PressAlt(window.get(), u'Е');
   QTRY_VERIFY(dialog.ran());
   QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
+}
+
+namespace {
+
+// The text of the label whose buddy is `box`, as one line without its colon;
+// a word broken with a hyphen at the line end is whole again.
+QString LabelOf(const QWidget* window, const QLineEdit* box) {
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->buddy() != box) continue;
+    QString text = label->text();
+    text.replace(QStringLiteral("-\n"), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (text.endsWith(QLatin1Char(':'))) text.chop(1);
+    return text;
+  }
+  return QString();
+}
+
+}  // namespace
+
+// The messages of the input checks name a box by the text core keeps for it:
+// that text must be what the box's label shows.
+void CalculationWindowTest::messagesNameEveryBoxAsItsLabelReads() {
+  auto smoke = NewWindow();
+  for (const SmokeEdit edit : AllEdits()) {
+    const QLineEdit* box = EditOf(*smoke, edit);
+    QVERIFY(box);
+    QCOMPARE(LabelOf(smoke.get(), box), Qt8(SmokeInputLimits(edit).label));
+  }
+  auto supply = NewSupplyWindow();
+  for (int i = 0; i < kSupplyEditCount; ++i) {
+    const auto edit = static_cast<SupplyEdit>(i);
+    const QLineEdit* box = BoxOf(*supply, edit);
+    QVERIFY(box);
+    QCOMPARE(LabelOf(supply.get(), box), Qt8(SupplyInputLimits(edit).label));
+  }
+}
+
+void CalculationWindowTest::aStopPutsTheFocusInTheBoxWithItsTextSelected() {
+  Watchdog watchdog;
+  auto window = NewSupplyWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  BoxAnswer boxes;
+  Click(window->bbNext);
+  QCOMPARE(ShownPage(*window), SupplyPage::kOG1);
+  QLineEdit* floors = BoxOf(*window, SupplyEdit::kOGFloorQty);
+  Retype(floors, QStringLiteral("abc"));
+  Click(window->bbNext);
+  QTRY_COMPARE(boxes.count(), 1);
+  QCOMPARE(boxes.icon(), QMessageBox::Critical);
+  QCOMPARE(boxes.text(),
+           QStringLiteral("«Число этажей, Nнэ»: «abc» - не число.\nДопустимо: от 1 до 200."));
+  QCOMPARE(ShownPage(*window), SupplyPage::kOG1);
+  QTRY_COMPARE(window->focusWidget(), floors);
+  QCOMPARE(floors->selectedText(), QStringLiteral("abc"));
+  // Typing goes over the selection: the value put right, «Далее» goes on.
+  QTest::keyClicks(floors, QStringLiteral("12"));
+  QCOMPARE(floors->text(), QStringLiteral("12"));
+  Click(window->bbNext);
+  QCOMPARE(ShownPage(*window), SupplyPage::kStair2);
+  QCOMPARE(boxes.count(), 1);
+}
+
+void CalculationWindowTest::aQuestionGoesOnOnlyWhenConfirmed() {
+  Watchdog watchdog;
+  auto window = NewSupplyWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  Click(window->bbNext);
+  QLineEdit* storey = BoxOf(*window, SupplyEdit::kOGFloorHeight);
+  Retype(storey, QStringLiteral("25"));
+  {
+    BoxAnswer no(QStringLiteral("Нет"));
+    Click(window->bbNext);
+    QTRY_COMPARE(no.count(), 1);
+    QCOMPARE(no.icon(), QMessageBox::Question);
+    QCOMPARE(no.buttons(), (QStringList{QStringLiteral("Да"), QStringLiteral("Нет")}));
+    QVERIFY(no.text().endsWith(QStringLiteral("\nПродолжить?")));
+    QCOMPARE(ShownPage(*window), SupplyPage::kOG1);
+    QTRY_COMPARE(window->focusWidget(), storey);
+    QCOMPARE(storey->selectedText(), QStringLiteral("25"));
+  }
+  {
+    BoxAnswer yes(QStringLiteral("Да"));
+    Click(window->bbNext);
+    QTRY_COMPARE(ShownPage(*window), SupplyPage::kStair2);
+    QCOMPARE(yes.count(), 1);
+  }
+  // Back and on again with the same value: not asked again.
+  BoxAnswer none;
+  Click(window->bbPrev);
+  Click(window->bbNext);
+  QCOMPARE(ShownPage(*window), SupplyPage::kStair2);
+  QVERIFY2(!none.answered(), qPrintable(none.text()));
 }
 
 QTEST_MAIN(CalculationWindowTest)
