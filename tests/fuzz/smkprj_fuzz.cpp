@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -76,9 +77,9 @@ std::vector<Value> Values(const SmokeProject& p) {
     number("FSpeed", m.FireSpeed);
     number("SBSpeed", m.SpecBurnSpeed);
   }
-  for (const loris::FireLoadSlot& slot : p.FireLoads) {
-    number("Indx", slot.Index);
-    number("Mass", slot.Mass);
+  for (std::size_t i = 0; i < p.FireLoads.size(); ++i) {
+    number("Indx", p.FireLoads[i].Index);
+    number("Mass" + std::to_string(i), p.FireLoads[i].Mass);
   }
   for (const loris::Ychastok_record& r : p.Sections) {
     text("Storey", r.Storey);
@@ -119,12 +120,33 @@ std::string Save(SmokeProject& project, char separator) {
   }
 }
 
-loris::SmokeProject Load(std::string_view bytes, char separator) {
-  return loris::ReadSmokeProject(loris::IniFile::FromBytes(bytes), separator);
+loris::SmokeProject Load(std::string_view bytes, char separator,
+                         loris::LoadNotes* notes = nullptr) {
+  return loris::ReadSmokeProject(loris::IniFile::FromBytes(bytes), separator, notes);
+}
+
+// The values a file held unreadable stand in their boxes as written, and a
+// save takes the box as it would a typed text: their names among Values().
+std::set<std::string> ShownAsWritten(const loris::LoadNotes& notes) {
+  std::set<std::string> names;
+  for (const loris::LoadNotes::Unreadable& note : notes.unreadable) {
+    if (!note.shown_in_box) continue;
+    names.insert(note.section + "/" + note.key);
+    if (note.section == "Room" && note.key.rfind("Door", 0) == 0) {
+      names.insert("Opening" + note.key.substr(note.key.size() - 1) +
+                   note.key.substr(4, note.key.size() - 5));
+    }
+    if (note.section.rfind("FLoad", 0) == 0 && note.key == "Mass") {
+      names.insert("Mass" + note.section.substr(5));
+    }
+  }
+  return names;
 }
 
 void RoundTrip(std::string_view bytes, char separator) {
-  const SmokeProject loaded = Load(bytes, separator);
+  loris::LoadNotes notes;
+  const SmokeProject loaded = Load(bytes, separator, &notes);
+  const std::set<std::string> as_written = ShownAsWritten(notes);
   for (const Value& value : Values(loaded)) {
     // A value beyond the largest double once rounded to 15 digits cannot be
     // written; saving refuses it with the conversion error.
@@ -149,6 +171,7 @@ void RoundTrip(std::string_view bytes, char separator) {
     const Value& a = before[i];
     const Value& b = after[i];
     if (a.name != b.name) Fail("values out of step");
+    if (as_written.count(a.name) != 0) continue;
     if (!a.is_number) {
       if (a.text != b.text) Fail("a text changed");
       continue;

@@ -242,10 +242,22 @@ void TFormFireLoad::bAddClick() {
 }
 
 void TFormFireLoad::bOkClick() {
-  const FireLoadDialogOk ok = state_.PressOk(*catalogue_, separator_);
+  FireLoadDialogOk ok = state_.PressOk(*catalogue_, separator_);
+  bool declined = false;
+  while (ok.Message && ok.Message->severity == Severity::kQuestion) {
+    if (AskQuestion(this, ToQt(ok.Message->text), QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::No) != QMessageBox::Yes) {
+      declined = true;
+      break;
+    }
+    state_.ConfirmQuestion();
+    ok = state_.PressOk(*catalogue_, separator_);
+  }
   ShowView();
   if (ok.Message) {
-    ShowMessageBox(this, *ok.Message);
+    if (!declined) ShowMessageBox(this, *ok.Message);
+    QLineEdit* const edits[] = {EditEnergy, EditFlameSpeed, EditBurnRate};
+    if (ok.Message->box >= 0 && ok.Message->box < 3) FocusForTyping(edits[ok.Message->box]);
     return;
   }
   if (!ok.Closed) return;

@@ -429,13 +429,42 @@ void TdgSMKCalkYchastok::rbStoreyClick(StoreyChoice choice) {
 }
 
 void TdgSMKCalkYchastok::bOkClick() {
-  const SectionDialogOkResult result = state_.Ok();
-  if (result.message) ShowMessageBox(this, *result.message);
-  if (result.focus == SectionDialogFocus::kVerticalLength) {
-    vertical_.EditLength->setFocus();
-    vertical_.EditLength->selectAll();
+  SectionDialogOkResult result = state_.Ok();
+  bool declined = false;
+  while (result.message && result.message->severity == Severity::kQuestion) {
+    if (AskQuestion(this, ToQt(result.message->text), QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::No) != QMessageBox::Yes) {
+      declined = true;
+      break;
+    }
+    state_.ConfirmQuestion();
+    result = state_.Ok();
   }
+  if (result.message && !declined) ShowMessageBox(this, *result.message);
+  FocusForTyping(FocusEdit(result.focus));
   if (result.accepted) accept();
+}
+
+QLineEdit* TdgSMKCalkYchastok::FocusEdit(SectionDialogFocus focus) const {
+  switch (focus) {
+    case SectionDialogFocus::kNone:
+      return nullptr;
+    case SectionDialogFocus::kValveZeta:
+      return EditValveZeta;
+    case SectionDialogFocus::kHorizontalSection:
+      return horizontal_.EditSection;
+    case SectionDialogFocus::kHorizontalLength:
+      return horizontal_.EditLength;
+    case SectionDialogFocus::kHorizontalZeta:
+      return horizontal_.EditZeta;
+    case SectionDialogFocus::kVerticalSection:
+      return vertical_.EditSection;
+    case SectionDialogFocus::kVerticalLength:
+      return vertical_.EditLength;
+    case SectionDialogFocus::kVerticalZeta:
+      return vertical_.EditZeta;
+  }
+  return nullptr;
 }
 
 void TdgSMKCalkYchastok::ShowState() {

@@ -111,6 +111,8 @@ class TdgSMKCalkYchastok : public QDialog {
   void rbStoreyClick(StoreyChoice choice);
   void bOkClick();
   void ShowState();
+  // The edit a refused "ОК" puts the focus in.
+  QLineEdit* FocusEdit(SectionDialogFocus focus) const;
 
   SectionDialogState state_;
   TFormPartResistCoef* coefficient_table_;

@@ -10,6 +10,14 @@
 namespace loris {
 namespace {
 
+// The three values of a user material, named as the page's labels read. A
+// material without heat, flame or burning has no meaning in the formulas.
+const std::array<InputLimits, 3> kUserMaterialLimits{{
+    {"Низшая рабочая теплота сгорания", "МДж/кг", AboveUpTo(0, 100), Closed(1, 60)},
+    {"Линейная скорость распространения пламени", "м/с", AboveUpTo(0, 1), Closed(0.001, 0.1)},
+    {"Удельная скорость выгорания", "кг/(м²·с)", AboveUpTo(0, 1), Closed(0.001, 0.1)},
+}};
+
 // List position of a user material k (0-based) and back: "НЕ ЗАДАНО" is 0.
 constexpr int kUserListOffset = kUserFireLoadIndexBase - 1;  // 999
 
@@ -93,19 +101,22 @@ FireLoadDialogOk FireLoadDialogState::PressOk(FireLoadCatalogue& catalogue, char
   FireLoadDialogOk result;
   const int material = page_ == FireLoadDialogPage::User ? ChosenUserMaterial(catalogue) : -1;
   if (material >= 0) {
-    // Read all three first: a value that cannot be read stores nothing.
+    // Check and read all three first: a value refused stores nothing.
     const std::array<const std::string*, 3> texts = {&energy_text_, &flame_speed_text_,
                                                      &burn_rate_text_};
+    InputCheckRun checks(confirmed_, separator);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      checks.Check(kUserMaterialLimits[i], *texts[i], BoxFilter::kDecimal, FieldUnit::kPlain,
+                   static_cast<int>(i));
+    }
+    if (std::optional<Message> refused = checks.Outcome()) {
+      result.Selection = selection_;
+      result.Message = std::move(refused);
+      return result;
+    }
     std::array<double, 3> values{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      const std::optional<double> value = ReadDecimal(*texts[i], separator);
-      if (!value) {
-        result.Selection = selection_;
-        result.Message =
-            Message{Severity::kError, ConversionErrorText(FilterDecimal(*texts[i], separator))};
-        return result;
-      }
-      values[i] = *value;
+      values[i] = ReadDecimal(*texts[i], separator).value_or(0);
     }
     if (name_text_ != catalogue.UserMaterials()[static_cast<std::size_t>(material)].Name) {
       catalogue.RenameUserMaterial(material, name_text_);

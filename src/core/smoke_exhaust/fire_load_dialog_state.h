@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/input_limits.h"
 #include "smoke_exhaust/fire_load_catalogue.h"
 
 namespace loris {
@@ -59,8 +60,13 @@ struct FireLoadDialogView {
 struct FireLoadDialogOk {
   bool Closed = false;  // the dialog closed with OK: the slot takes Selection
   int Selection = kNoFireLoadIndex;
-  std::optional<loris::Message> Message;  // why it stayed open
+  // Why it stayed open; its box (a FireLoadDialogBox) takes the focus. A
+  // question answered "Да" (ConfirmQuestion) lets the next OK go on.
+  std::optional<loris::Message> Message;
 };
+
+// The edits of the user page, as a message's box numbers them.
+enum class FireLoadDialogBox { kEnergy, kFlameSpeed, kBurnRate };
 
 class FireLoadDialogState {
  public:
@@ -93,6 +99,9 @@ class FireLoadDialogState {
   void SetFlameSpeedText(std::string text) { flame_speed_text_ = std::move(text); }
   void SetBurnRateText(std::string text) { burn_rate_text_ = std::move(text); }
 
+  // The question of the last OK was answered "Да".
+  void ConfirmQuestion() { confirmed_.ConfirmPending(); }
+
   // "Добавить": appends a new user material, shows the user page with it
   // chosen. The material stays even when the dialog is then cancelled.
   void Add(FireLoadCatalogue& catalogue, char separator);
@@ -117,6 +126,7 @@ class FireLoadDialogState {
   FireLoadDialogView View(const FireLoadCatalogue& catalogue, char separator) const;
 
  private:
+  ConfirmedQuestions confirmed_;
   void ApplyStandardPosition();
   void ApplyUserPosition(const FireLoadCatalogue& catalogue, char separator);
   // The user material chosen in the list, 0-based, or -1.

@@ -45,6 +45,38 @@ int MaterialIndex(std::string_view name) {
   return -1;
 }
 
+// The numbers of the dialog, named as its labels read. A shaft part without
+// a cross-section or a length has a documented check of its own: only what
+// is no number stops here.
+const InputLimits kValveZetaLimits{"Коэффициент местного сопротивления, Zкл", "", Closed(0, 1000),
+                                   Closed(0, 20)};
+constexpr ValueRange kPartZetaHard = Closed(0, 1000);
+constexpr ValueRange kPartZetaUsual = Closed(0, 50);
+// Section, length, ζ of each part, in the order the dialog reads them.
+const std::array<InputLimits, 3> kHorizontalLimits{{
+    {"Проходное сечение, Fвв", "м²", Closed(0, 100), Closed(0.01, 10), ZeroMeaning::kGiven},
+    {"Длина участка, Lвв", "м", Closed(0, 10000), Closed(0, 200)},
+    {"Коэффициент местного сопротивления, Zвв", "", kPartZetaHard, kPartZetaUsual},
+}};
+const std::array<InputLimits, 3> kVerticalLimits{{
+    {"Проходное сечение, Fш", "м²", AnyValue(), Closed(0.01, 10), ZeroMeaning::kGiven},
+    {"Длина участка, Lш", "м", AnyValue(), Closed(0.5, 200), ZeroMeaning::kGiven},
+    {"Коэффициент местного сопротивления, Zш", "", kPartZetaHard, kPartZetaUsual},
+}};
+constexpr std::array<SectionDialogFocus, 3> kHorizontalFocus{SectionDialogFocus::kHorizontalSection,
+                                                             SectionDialogFocus::kHorizontalLength,
+                                                             SectionDialogFocus::kHorizontalZeta};
+constexpr std::array<SectionDialogFocus, 3> kVerticalFocus{SectionDialogFocus::kVerticalSection,
+                                                           SectionDialogFocus::kVerticalLength,
+                                                           SectionDialogFocus::kVerticalZeta};
+
+SectionDialogOkResult Refused(Message message) {
+  SectionDialogOkResult result;
+  result.focus = static_cast<SectionDialogFocus>(message.box);
+  result.message = std::move(message);
+  return result;
+}
+
 }  // namespace
 
 int ReadNewSectionCount(std::string_view text) {
@@ -265,6 +297,25 @@ SectionDialogOkResult SectionDialogState::Ok() {
   const bool group = values_.mode == SectionDialogMode::kGroup;
   SectionDialogValues read = values_;
 
+  // A number outside its limits stops before anything reads it; a blank
+  // edit of a group leaves its value unchanged and is not checked.
+  InputCheckRun checks(confirmed_, separator_);
+  checks.Check(kValveZetaLimits, valve_zeta_text_, BoxFilter::kDecimal, FieldUnit::kPlain,
+               static_cast<int>(SectionDialogFocus::kValveZeta));
+  for (const DuctPart which : {DuctPart::kHorizontal, DuctPart::kVertical}) {
+    const DuctPartControls& controls = part(which);
+    const bool horizontal = which == DuctPart::kHorizontal;
+    const std::array<const std::string*, 3> texts{&controls.section_text, &controls.length_text,
+                                                  &controls.zeta_text};
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      if (group && IsBlank(*texts[k])) continue;
+      checks.Check((horizontal ? kHorizontalLimits : kVerticalLimits)[k], *texts[k],
+                   BoxFilter::kDecimal, FieldUnit::kPlain,
+                   static_cast<int>((horizontal ? kHorizontalFocus : kVerticalFocus)[k]));
+    }
+  }
+  if (checks.Stopped()) return Refused(*checks.Outcome());
+
   // 1. Name.
   read.name = group ? std::string(GroupMarker) : name_text_;
 
@@ -322,6 +373,9 @@ SectionDialogOkResult SectionDialogState::Ok() {
     result.focus = SectionDialogFocus::kVerticalLength;
     return result;
   }
+
+  // Values outside their usual ranges are asked about last.
+  if (std::optional<Message> question = checks.Outcome()) return Refused(*std::move(question));
 
   // 6. The chosen sections.
   if (group) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/input_limits.h"
 #include "common/message.h"
 #include "smoke_exhaust/local_resistance.h"
 #include "smoke_exhaust/network_sections.h"
@@ -36,8 +37,17 @@ enum class StoreyChoice {
   kListed,   // "Участок" with the list edit
 };
 
-// The control that takes the focus after a refused "ОК".
-enum class SectionDialogFocus { kNone, kVerticalLength };
+// The control that takes the focus after a refused "ОК" (a message's box).
+enum class SectionDialogFocus {
+  kNone,
+  kVerticalLength,
+  kValveZeta,
+  kHorizontalSection,
+  kHorizontalLength,
+  kHorizontalZeta,
+  kVerticalSection,
+  kVerticalZeta,
+};
 
 struct SectionDialogOkResult {
   bool accepted = false;  // the dialog closes with "ОК"
@@ -147,8 +157,10 @@ class SectionDialogState {
   // "Отмена" and Escape leave the edit as it is.
   std::optional<Message> AddPickedCoefficient(DuctPart which, const ResistCoefDialogState& table);
 
-  // "ОК".
+  // "ОК". A question (a value outside its usual range) answered "Да" by
+  // ConfirmQuestion lets the next "ОК" go on.
   SectionDialogOkResult Ok();
+  void ConfirmQuestion() { confirmed_.ConfirmPending(); }
 
  private:
   DuctPartControls& part_controls(DuctPart which);
@@ -178,6 +190,7 @@ class SectionDialogState {
   std::string storey_list_text_;
   bool storey_list_enabled_ = false;
   std::string new_count_text_ = "1";
+  ConfirmedQuestions confirmed_;
 };
 
 // The number of new sections as the spin edit holds it: a whole number held

@@ -317,11 +317,16 @@ void FireLoadDialogTest::unreadableNumberKeepsDialogOpen() {
     QTest::mouseClick(dialog.bOkUser, Qt::LeftButton);
     QTRY_VERIFY(answer.answered());
     QVERIFY(dialog.isVisible());
+    // The focus is back in the edit named, its text selected for typing over.
+    QCOMPARE(dialog.focusWidget(), dialog.EditEnergy);
+    QCOMPARE(dialog.EditEnergy->selectedText(), huge);
     QTest::mouseClick(dialog.bCancelUser, Qt::LeftButton);
   });
   QCOMPARE(chosen, std::nullopt);
-  QCOMPARE(answer.text(),
-           QStringLiteral("'") + huge + QStringLiteral("' is not a valid floating point value"));
+  QCOMPARE(answer.text(), QStringLiteral("«Низшая рабочая теплота сгорания»: значение «") +
+                              huge.left(24) +
+                              QStringLiteral("…» недопустимо.\nДопустимо: больше 0 и не больше "
+                                             "100 МДж/кг."));
   QCOMPARE(answer.icon(), QMessageBox::Critical);
   QCOMPARE(answer.buttons(), 1);
   // Nothing was stored, not even the new name.

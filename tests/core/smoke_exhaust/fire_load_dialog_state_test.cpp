@@ -229,7 +229,7 @@ TEST_F(FireLoadDialogTest, OkOnUserPageStoresNameAndFilteredValues) {
     state.SetNameText("Архив документов");
     state.SetEnergyText("15.5");
     state.SetFlameSpeedText("0,03 м/с");
-    state.SetBurnRateText("1 000,5x");
+    state.SetBurnRateText("0,01 5x");
     const FireLoadDialogOk ok = state.PressOk(own, separator);
     EXPECT_TRUE(ok.Closed);
     EXPECT_EQ(ok.Selection, 1001);
@@ -237,7 +237,7 @@ TEST_F(FireLoadDialogTest, OkOnUserPageStoresNameAndFilteredValues) {
     EXPECT_EQ(stored.Name, "Архив документов");
     EXPECT_EQ(stored.MinBurnEnergy, 15.5);
     EXPECT_EQ(stored.FireSpeed, 0.03);
-    EXPECT_EQ(stored.SpecBurnSpeed, 1000.5);
+    EXPECT_EQ(stored.SpecBurnSpeed, 0.015);
     EXPECT_EQ(UserFireLoadListItems(own)[2], "2.  Архив документов");
     EXPECT_EQ(state.View(own, separator).UserPosition, 2);
     // The other material is untouched.
@@ -329,7 +329,9 @@ TEST_F(FireLoadDialogTest, UnreadableValueKeepsTheDialogOpen) {
   ASSERT_TRUE(ok.Message.has_value());
   EXPECT_EQ(ok.Message->severity, Severity::kError);
   EXPECT_EQ(ok.Message->text,
-            "'" + std::string(400, '7') + "' is not a valid floating point value");
+            "«Удельная скорость выгорания»: значение «777777777777777777777777…» недопустимо.\n"
+            "Допустимо: больше 0 и не больше 1 кг/(м²·с).");
+  EXPECT_EQ(ok.Message->box, static_cast<int>(FireLoadDialogBox::kBurnRate));
   const TFireLoad kept = catalogue.UserMaterial(0);
   EXPECT_EQ(kept.Name, "Склад шин");
   EXPECT_EQ(kept.MinBurnEnergy, 33.5);
@@ -340,6 +342,57 @@ TEST_F(FireLoadDialogTest, UnreadableValueKeepsTheDialogOpen) {
   EXPECT_TRUE(dialog.PressOk(catalogue, ',').Closed);
   EXPECT_EQ(catalogue.UserMaterial(0).Name, "Шины");
   EXPECT_EQ(catalogue.UserMaterial(0).SpecBurnSpeed, 0.02);
+}
+
+// The three values of a user material are checked against their limits: a
+// stop names the edit, a value outside the usual range is asked about once.
+TEST_F(FireLoadDialogTest, UserValuesAreCheckedAgainstTheirLimits) {
+  struct Case {
+    const char* energy;
+    const char* flame;
+    const char* burn;
+    std::optional<Severity> severity;
+    FireLoadDialogBox box;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"0", "0,02", "0,02", Severity::kError, FireLoadDialogBox::kEnergy,
+       "«Низшая рабочая теплота сгорания»: значение 0 МДж/кг недопустимо.\n"
+       "Допустимо: больше 0 и не больше 100 МДж/кг."},
+      {"20", "быстро", "0,02", Severity::kError, FireLoadDialogBox::kFlameSpeed,
+       "«Линейная скорость распространения пламени»: «быстро» - не число.\n"
+       "Допустимо: больше 0 и не больше 1 м/с."},
+      {"20", "0,02", "0,5", Severity::kQuestion, FireLoadDialogBox::kBurnRate,
+       "«Удельная скорость выгорания»: значение 0,5 кг/(м²·с) вне обычных пределов (от 0,001 до "
+       "0,1 кг/(м²·с)).\nПродолжить?"},
+      {"20", "0,02", "0,02", std::nullopt, FireLoadDialogBox::kEnergy, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FireLoadCatalogue own = catalogue;
+    FireLoadDialogState state;
+    state.Open(1000, own, ',');
+    state.SetEnergyText(c.energy);
+    state.SetFlameSpeedText(c.flame);
+    state.SetBurnRateText(c.burn);
+    FireLoadDialogOk ok = state.PressOk(own, ',');
+    if (!c.severity) {
+      EXPECT_TRUE(ok.Closed);
+      continue;
+    }
+    EXPECT_FALSE(ok.Closed);
+    ASSERT_TRUE(ok.Message.has_value());
+    EXPECT_EQ(ok.Message->severity, *c.severity);
+    EXPECT_EQ(ok.Message->text, c.text);
+    EXPECT_EQ(ok.Message->box, static_cast<int>(c.box));
+    EXPECT_EQ(own.UserMaterial(0).MinBurnEnergy, 33.5);  // nothing stored
+    if (c.severity == Severity::kQuestion) {
+      state.ConfirmQuestion();
+      ok = state.PressOk(own, ',');
+      EXPECT_TRUE(ok.Closed);
+      EXPECT_EQ(own.UserMaterial(0).SpecBurnSpeed, 0.5);
+    }
+  }
 }
 
 TEST_F(FireLoadDialogTest, LoadedProjectWithFewerUserMaterials) {

@@ -386,8 +386,8 @@ TEST_P(SectionDialogOk, VerticalPartNeedsSectionAndLength) {
   const struct {
     const char* section;
     const char* length;
-  } refused[] = {{"0", "3"},     {"0,48", "0"},  {"", "3"},   {"0,48", ""},
-                 {"-0,48", "3"}, {"0,48", "-3"}, {"abc", "3"}};
+  } refused[] = {{"0", "3"},   {"0,48", "0"},  {"", "3"},
+                 {"0,48", ""}, {"-0,48", "3"}, {"0,48", "-3"}};
   for (const auto& c : refused) {
     d_.SetNameText("новое имя");
     d_.SetSectionText(DuctPart::kVertical, c.section);
@@ -402,6 +402,16 @@ TEST_P(SectionDialogOk, VerticalPartNeedsSectionAndLength) {
     EXPECT_EQ(result.focus, SectionDialogFocus::kVerticalLength);
     EXPECT_EQ(d_.values().name, before.name);  // nothing handed over
   }
+  // What is no number at all is named as such, in its own edit.
+  d_.SetSectionText(DuctPart::kVertical, "abc");
+  d_.SetLengthText(DuctPart::kVertical, "3");
+  const SectionDialogOkResult no_number = d_.Ok();
+  EXPECT_FALSE(no_number.accepted);
+  ASSERT_TRUE(no_number.message);
+  EXPECT_EQ(no_number.message->text,
+            "«Проходное сечение, Fш»: «abc» - не число.\nДопустимо: любое число.");
+  EXPECT_EQ(no_number.focus, SectionDialogFocus::kVerticalSection);
+
   d_.SetSectionText(DuctPart::kVertical, "0,01");
   d_.SetLengthText(DuctPart::kVertical, "0.5");
   const SectionDialogOkResult result = d_.Ok();
@@ -421,7 +431,7 @@ TEST(SectionDialogRead, EditsGoThroughTheDecimalFilter) {
     d.Activate();
     d.SetLengthText(DuctPart::kHorizontal, "1 20,5 м");
     d.SetSectionText(DuctPart::kHorizontal, "0.4.8");
-    d.SetZetaText(DuctPart::kHorizontal, "-");  // a lone minus: 0, not -0
+    d.SetZetaText(DuctPart::kHorizontal, "0");
     d.SetValveZetaText("2,7 (решетка)");
     d.SetLengthText(DuctPart::kVertical, "3.5");
     d.SetNewCountText("4");
@@ -445,16 +455,59 @@ TEST(SectionDialogRead, EditsGoThroughTheDecimalFilter) {
   }
 }
 
-TEST(SectionDialogRead, NegativeNumberOfAHorizontalPartPassesAsUnchanged) {
-  SectionDialogState d(',');
-  PrepareEdit(d, 0);
-  d.Activate();
-  d.SetLengthText(DuctPart::kHorizontal, "-4");
-  ASSERT_TRUE(d.Ok().accepted);
-  Ychastok_record record;
-  record.HL = 6;
-  CopyDialogIntoRecord(d.values(), record);
-  EXPECT_DOUBLE_EQ(record.HL, 6);
+// A negative number or a text without digits in a horizontal part used to
+// pass silently (the record kept its value): now "ОК" names the edit.
+TEST(SectionDialogRead, TheNumbersOfThePartsAreCheckedAgainstTheirLimits) {
+  struct Case {
+    DuctPart part;
+    int field;  // 0 section, 1 length, 2 ζ
+    const char* typed;
+    Severity severity;
+    SectionDialogFocus focus;
+    std::string text;
+  };
+  const Case cases[] = {
+      {DuctPart::kHorizontal, 1, "-4", Severity::kError, SectionDialogFocus::kHorizontalLength,
+       "«Длина участка, Lвв»: значение -4 м недопустимо.\nДопустимо: от 0 до 10000 м."},
+      {DuctPart::kHorizontal, 2, "-", Severity::kError, SectionDialogFocus::kHorizontalZeta,
+       "«Коэффициент местного сопротивления, Zвв»: «-» - не число.\nДопустимо: от 0 до 1000."},
+      {DuctPart::kHorizontal, 0, "12", Severity::kQuestion, SectionDialogFocus::kHorizontalSection,
+       "«Проходное сечение, Fвв»: значение 12 м² вне обычных пределов (от 0,01 до 10 м²).\n"
+       "Продолжить?"},
+      {DuctPart::kVertical, 2, "2000", Severity::kError, SectionDialogFocus::kVerticalZeta,
+       "«Коэффициент местного сопротивления, Zш»: значение 2000 недопустимо.\nДопустимо: от 0 до "
+       "1000."},
+      {DuctPart::kVertical, 1, "300", Severity::kQuestion, SectionDialogFocus::kVerticalLength,
+       "«Длина участка, Lш»: значение 300 м вне обычных пределов (от 0,5 до 200 м).\n"
+       "Продолжить?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SectionDialogState d(',');
+    PrepareEdit(d, 0);
+    d.Activate();
+    if (c.field == 0) d.SetSectionText(c.part, c.typed);
+    if (c.field == 1) d.SetLengthText(c.part, c.typed);
+    if (c.field == 2) d.SetZetaText(c.part, c.typed);
+    const SectionDialogOkResult result = d.Ok();
+    EXPECT_FALSE(result.accepted);
+    ASSERT_TRUE(result.message);
+    EXPECT_EQ(result.message->severity, c.severity);
+    EXPECT_EQ(result.message->text, c.text);
+    EXPECT_EQ(result.focus, c.focus);
+    EXPECT_EQ(d.values().name, "5 этаж");  // nothing handed over
+    if (c.severity == Severity::kQuestion) {
+      d.ConfirmQuestion();
+      EXPECT_TRUE(d.Ok().accepted);
+    }
+  }
+  SectionDialogState valve(',');
+  PrepareEdit(valve, 0);
+  valve.Activate();
+  valve.SetValveZetaText("25");
+  const SectionDialogOkResult asked = valve.Ok();
+  ASSERT_TRUE(asked.message);
+  EXPECT_EQ(asked.focus, SectionDialogFocus::kValveZeta);
 }
 
 TEST(SectionDialogRead, GroupModeEmptyEditsMeanUnchanged) {
@@ -491,7 +544,10 @@ TEST(SectionDialogRead, NumberTooLargeForADoubleIsAConversionError) {
   EXPECT_FALSE(result.accepted);
   ASSERT_TRUE(result.message);
   EXPECT_EQ(result.message->severity, Severity::kError);
-  EXPECT_EQ(result.message->text, "'" + huge + "' is not a valid floating point value");
+  EXPECT_EQ(result.message->text, "«Длина участка, Lш»: значение «" + std::string(24, '9') +
+                                      "…» недопустимо.\n"
+                                      "Допустимо: любое число.");
+  EXPECT_EQ(result.focus, SectionDialogFocus::kVerticalLength);
   EXPECT_EQ(d.values().name, "5 этаж");
   EXPECT_DOUBLE_EQ(d.values().vertical.length, 3);  // the working values are untouched
 }
