@@ -157,6 +157,9 @@ QString CalculationWindow::ProjectNameForQuestion() const { return ToQt(ProjectN
 
 void CalculationWindow::bbNextClick() {
   FinishTyping();
+  // What the last press said about a box is not carried past this one.
+  if (status_names_a_box_) ShowStatusText(this, QString());
+  status_names_a_box_ = false;
   WizardStep step = WizardNext();
   // A value outside its usual range is asked about; «Да» goes on with it.
   bool declined = false;
@@ -185,6 +188,7 @@ void CalculationWindow::bbNextClick() {
     // The status bar keeps what is wrong in sight while it is corrected.
     const std::string& text = step.message->text;
     ShowStatusText(this, ToQt(text.substr(0, text.find('\n'))));
+    status_names_a_box_ = true;
   }
 }
 

@@ -122,6 +122,7 @@ class CalculationWindow : public TaskWindow {
   void ShowReport();
 
   ProjectFileKind files_;
+  bool status_names_a_box_ = false;  // the status bar shows a stop's first line
   QHBoxLayout* report_strip_ = nullptr;
   // A report with nothing but its heading belongs to no inputs.
   bool report_shows_inputs_ = false;
