@@ -25,11 +25,7 @@ std::optional<double> ReadBoxValue(std::string_view text, BoxFilter filter, char
 
 std::string BoxConversionErrorText(std::string_view filtered, BoxFilter filter) {
   if (filter == BoxFilter::kDecimal) return ConversionErrorText(filtered);
-  // The platform's words for a text that is no 32-bit integer.
-  std::string text = "'";
-  text.append(filtered);
-  text.append("' is not a valid integer value");
-  return text;
+  return "«" + ShortenedForMessage(filtered) + "» - слишком большое целое число.";
 }
 
 double BoxReader::Read(std::string_view text, BoxFilter filter) {

@@ -2,7 +2,7 @@
 // Reading what the user typed into the boxes of a page: each text passes its
 // filter, then the conversion. A command reads all boxes of its page before it
 // takes any value, and the first box whose filtered text is still no number
-// (hundreds of digits typed) stops it with the platform's conversion error;
+// (hundreds of digits typed) stops it with the conversion error;
 // every later read gives 0 and the values read are not taken.
 #include <optional>
 #include <string>

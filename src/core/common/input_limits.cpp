@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "common/numeric_input.h"
 
 namespace loris {
 namespace {
@@ -26,21 +27,6 @@ bool HasDigit(std::string_view text) {
     if (c >= '0' && c <= '9') return true;
   }
   return false;
-}
-
-// What was typed, trimmed and cut short for a message (UTF-8 kept whole).
-std::string Shown(std::string_view text) {
-  constexpr std::size_t kShown = 24;
-  const std::size_t first = text.find_first_not_of(" \t\r\n\v\f");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t\r\n\v\f");
-  std::string shown(text.substr(first, last - first + 1));
-  if (shown.size() > kShown) {
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
-    shown = shown.substr(0, cut) + "…";
-  }
-  return shown;
 }
 
 Message Stop(const InputLimits& limits, std::string first_line, char separator, int box) {
@@ -84,12 +70,13 @@ std::optional<Message> CheckBoxInput(const InputLimits& limits, std::string_view
   } else if (!HasDigit(text)) {
     // Letters and units are dropped from what is typed; a text that leaves no
     // digit at all was no number, not a zero.
-    return Stop(limits, Quoted(Shown(text)) + " - не число.", separator, box);
+    return Stop(limits, Quoted(ShortenedForMessage(text)) + " - не число.", separator, box);
   }
   const std::optional<double> read = ReadBoxValue(text, filter, separator);
   // Digits that make no number are too many of them.
   if (!read)
-    return Stop(limits, "значение " + Quoted(Shown(text)) + " недопустимо.", separator, box);
+    return Stop(limits, "значение " + Quoted(ShortenedForMessage(text)) + " недопустимо.",
+                separator, box);
   const double value = unit == FieldUnit::kMagnitude ? std::fabs(*read) : *read;
   const std::string shown = WithUnit(FormatShortest(value, separator), limits.unit);
   if (value == 0 && limits.zero == ZeroMeaning::kGiven) return std::nullopt;

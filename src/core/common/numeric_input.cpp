@@ -160,13 +160,22 @@ std::optional<double> ReadDecimal(std::string_view text, char separator) {
   return ParseDecimal(FilterDecimal(text, separator));
 }
 
+std::string ShortenedForMessage(std::string_view text) {
+  constexpr std::size_t kShown = 24;
+  const std::size_t first = text.find_first_not_of(" \t\r\n\v\f");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t\r\n\v\f");
+  std::string shown(text.substr(first, last - first + 1));
+  if (shown.size() > kShown) {
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+    shown = shown.substr(0, cut) + "…";
+  }
+  return shown;
+}
+
 std::string ConversionErrorText(std::string_view filtered) {
-  std::string text;
-  text.reserve(filtered.size() + 40);
-  text.push_back('\'');
-  text.append(filtered);
-  text.append("' is not a valid floating point value");
-  return text;
+  return "«" + ShortenedForMessage(filtered) + "» - не число: в нем слишком много цифр.";
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {

@@ -40,10 +40,14 @@ std::optional<double> ParseDecimal(std::string_view text);
 // value too large for a double (hundreds of digits typed) gives nullopt.
 std::optional<double> ReadDecimal(std::string_view text, char separator);
 
-// The platform's conversion error for a filtered text that still is not a
-// number (hundreds of digits typed): "'<filtered>' is not a valid floating
-// point value". Every box of real numbers stops its command with these words.
+// The conversion error for a filtered text that still is not a number
+// (hundreds of digits typed), in the user's language: the text, cut short
+// when long, and why. Where a box is known, its input check names it instead.
 std::string ConversionErrorText(std::string_view filtered);
+
+// A text for a message: at most 24 bytes of it (UTF-8 kept whole), "…" after
+// a cut, surrounding blanks dropped.
+std::string ShortenedForMessage(std::string_view text);
 
 // An optionally signed decimal integer (surrounding blanks allowed), or a
 // hexadecimal one written with a "0x"/"0X" or "$" prefix after the sign;

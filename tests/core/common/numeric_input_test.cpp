@@ -199,13 +199,15 @@ TEST(NumericInputReadDecimal, WhatABoxOfRealsHolds) {
 
 // ----------------------------------------------------- ConversionErrorText
 
-TEST(NumericInputConversionErrorText, QuotesTheFilteredText) {
-  EXPECT_EQ(ConversionErrorText("12,5"), "'12,5' is not a valid floating point value");
-  EXPECT_EQ(ConversionErrorText(""), "'' is not a valid floating point value");
+TEST(NumericInputConversionErrorText, QuotesTheFilteredTextCutShortInRussian) {
+  EXPECT_EQ(ConversionErrorText("12,5"), "«12,5» - не число: в нем слишком много цифр.");
   const std::string huge = "-" + std::string(400, '9');
   EXPECT_FALSE(ReadDecimal(huge, ','));
   EXPECT_EQ(ConversionErrorText(FilterDecimal(huge, ',')),
-            "'" + huge + "' is not a valid floating point value");
+            "«-" + std::string(23, '9') + "…» - не число: в нем слишком много цифр.");
+  // A cut never splits a letter of two bytes.
+  EXPECT_EQ(ShortenedForMessage("  " + std::string(23, 'x') + "яя  "), std::string(23, 'x') + "…");
+  EXPECT_EQ(ShortenedForMessage(" \t "), "");
 }
 
 // ------------------------------------------------------------ ParseInteger

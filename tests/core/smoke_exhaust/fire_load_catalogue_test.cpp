@@ -437,7 +437,7 @@ TEST_F(FireLoadTotalsTest, UnreadableMassStoresNothing) {
   ASSERT_TRUE(result.Message.has_value());
   EXPECT_EQ(result.Message->severity, Severity::kError);
   EXPECT_EQ(result.Message->text,
-            "'" + std::string(400, '9') + "' is not a valid floating point value");
+            "«" + std::string(24, '9') + "…» - не число: в нем слишком много цифр.");
   EXPECT_EQ(slots[0].Mass, 500.0);
   EXPECT_EQ(slots[1].Mass, 40.0);
   EXPECT_EQ(result.Totals.CountedSlots, 0);

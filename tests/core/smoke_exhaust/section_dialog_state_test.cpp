@@ -362,7 +362,7 @@ TEST(SectionDialogCoefficients, CancelledTableAndUnreadableEditChangeNothing) {
   const auto message = d.AddPickedCoefficient(DuctPart::kHorizontal, 0.13);
   ASSERT_TRUE(message);
   EXPECT_EQ(message->severity, Severity::kError);
-  EXPECT_EQ(message->text, "'" + huge + "' is not a valid floating point value");
+  EXPECT_EQ(message->text, "«" + huge.substr(0, 24) + "…» - не число: в нем слишком много цифр.");
   EXPECT_EQ(d.part(DuctPart::kHorizontal).zeta_text, huge);
 }
 
