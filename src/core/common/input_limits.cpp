@@ -74,10 +74,16 @@ std::optional<Message> CheckBoxInput(const InputLimits& limits, std::string_view
   }
   const std::optional<double> read = ReadBoxValue(text, filter, separator);
   // Digits that make no number are too many of them.
-  if (!read)
+  if (!read) {
     return Stop(limits, "значение " + Quoted(ShortenedForMessage(text)) + " недопустимо.",
                 separator, box);
-  const double value = unit == FieldUnit::kMagnitude ? std::fabs(*read) : *read;
+  }
+  return CheckValue(limits, unit == FieldUnit::kMagnitude ? std::fabs(*read) : *read, separator,
+                    box);
+}
+
+std::optional<Message> CheckValue(const InputLimits& limits, double value, char separator,
+                                  int box) {
   const std::string shown = WithUnit(FormatShortest(value, separator), limits.unit);
   if (value == 0 && limits.zero == ZeroMeaning::kGiven) return std::nullopt;
   if (value == 0 && limits.zero == ZeroMeaning::kFallBack) {

@@ -76,6 +76,10 @@ std::string RangeText(const ValueRange& range, std::string_view unit, char separ
 std::optional<Message> CheckBoxInput(const InputLimits& limits, std::string_view text,
                                      BoxFilter filter, FieldUnit unit, char separator, int box);
 
+// Checks a value already held (read from a file, say) the same way.
+std::optional<Message> CheckValue(const InputLimits& limits, double value, char separator,
+                                  int box = -1);
+
 // The last line of every question about a value.
 inline constexpr std::string_view kContinueQuestion = "\nПродолжить?";
 

@@ -6,6 +6,7 @@
 #include "common/edit_number.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "smoke_exhaust/section_input_limits.h"
 #include "smoke_exhaust/valve_areas.h"
 
 namespace loris {
@@ -45,24 +46,6 @@ int MaterialIndex(std::string_view name) {
   return -1;
 }
 
-// The numbers of the dialog, named as its labels read. A shaft part without
-// a cross-section or a length has a documented check of its own: only what
-// is no number stops here.
-const InputLimits kValveZetaLimits{"Коэффициент местного сопротивления, Zкл", "", Closed(0, 1000),
-                                   Closed(0, 20)};
-constexpr ValueRange kPartZetaHard = Closed(0, 1000);
-constexpr ValueRange kPartZetaUsual = Closed(0, 50);
-// Section, length, ζ of each part, in the order the dialog reads them.
-const std::array<InputLimits, 3> kHorizontalLimits{{
-    {"Проходное сечение, Fвв", "м²", Closed(0, 100), Closed(0.01, 10), ZeroMeaning::kGiven},
-    {"Длина участка, Lвв", "м", Closed(0, 10000), Closed(0, 200)},
-    {"Коэффициент местного сопротивления, Zвв", "", kPartZetaHard, kPartZetaUsual},
-}};
-const std::array<InputLimits, 3> kVerticalLimits{{
-    {"Проходное сечение, Fш", "м²", AnyValue(), Closed(0.01, 10), ZeroMeaning::kGiven},
-    {"Длина участка, Lш", "м", AnyValue(), Closed(0.5, 200), ZeroMeaning::kGiven},
-    {"Коэффициент местного сопротивления, Zш", "", kPartZetaHard, kPartZetaUsual},
-}};
 constexpr std::array<SectionDialogFocus, 3> kHorizontalFocus{SectionDialogFocus::kHorizontalSection,
                                                              SectionDialogFocus::kHorizontalLength,
                                                              SectionDialogFocus::kHorizontalZeta};

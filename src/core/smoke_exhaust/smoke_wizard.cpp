@@ -14,6 +14,7 @@
 #include "common/ini_file_error.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "smoke_exhaust/section_input_limits.h"
 #include "smoke_exhaust/smoke_fields.h"
 #include "smoke_exhaust/smoke_input_limits.h"
 #include "smoke_exhaust/smoke_json.h"
@@ -255,7 +256,7 @@ std::optional<Message> SmokeWizard::RunStep(int step, InputCheckRun& checks) {
           return FirePlaceStep();
       }
     default:
-      return NetworkStep();
+      return NetworkStep(checks);
   }
 }
 
@@ -479,7 +480,7 @@ std::optional<Message> SmokeWizard::ParkingStep() {
   return std::nullopt;
 }
 
-std::optional<Message> SmokeWizard::NetworkStep() {
+std::optional<Message> SmokeWizard::NetworkStep(InputCheckRun& checks) {
   SmokeProject& p = project_;
   const char sep = separator_;
   BoxReader reader(sep);
@@ -491,6 +492,11 @@ std::optional<Message> SmokeWizard::NetworkStep() {
   report_.AddLine(smoke_lines::OutsideAirTemperature(t_out, sep));
   report_.AddLine(smoke_lines::WindSpeed(wind, sep));
   if (p.Sections.empty()) return Warning(std::string(kNoSectionsMessage));
+  // Sections from a project file did not pass the section dialog.
+  for (std::size_t i = 0; i < p.Sections.size(); ++i) {
+    CheckSectionValues(p.Sections[i], static_cast<int>(i) + 1, checks, sep);
+  }
+  if (checks.Stopped()) return checks.Outcome();
 
   const int n = static_cast<int>(p.Sections.size());
   report_.AddLine(smoke_lines::SectionsHeading(n));

@@ -173,7 +173,7 @@ class SmokeWizard : public CalculationTask {
   std::optional<Message> CorridorStep();
   std::optional<Message> FirePlaceStep();
   std::optional<Message> ParkingStep();
-  std::optional<Message> NetworkStep();
+  std::optional<Message> NetworkStep(InputCheckRun& checks);
   void RefillParking();
   SmokePageView ViewOfPage(int page) const;
 

@@ -78,6 +78,15 @@ TEST(SmokeInputChecks, EachPageStopsOnItsBoxNamingItAndItsRange) {
        static_cast<int>(SmokeEdit::kOutAirTemp), Severity::kQuestion,
        "«Температура наружного воздуха, tн»: значение 50 °C вне обычных пределов (от -60 до 45 "
        "°C).\nПродолжить?"},
+      // Sections read from a file did not pass the section dialog.
+      {SmokeVariant::kCorridor, 4, [](SmokeWizard& w) { w.Project().Sections[1].HL = -4; }, -1,
+       Severity::kError,
+       "Участок 2 «2 этаж»: «Длина участка, Lвв»: значение -4 м недопустимо.\n"
+       "Допустимо: от 0 до 10000 м."},
+      {SmokeVariant::kCorridor, 4, [](SmokeWizard& w) { w.Project().Sections[0].VL = 300; }, -1,
+       Severity::kQuestion,
+       "Участок 1 «1 этаж»: «Длина участка, Lш»: значение 300 м вне обычных пределов (от 0,5 до "
+       "200 м).\nПродолжить?"},
       {SmokeVariant::kCorridor, 4, typed(SmokeEdit::kWindSpeed, "-1"),
        static_cast<int>(SmokeEdit::kWindSpeed), Severity::kError,
        "«Скорость ветра»: значение -1 м/с недопустимо.\nДопустимо: от 0 до 100 м/с."},
