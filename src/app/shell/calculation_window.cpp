@@ -160,18 +160,12 @@ void CalculationWindow::bbNextClick() {
   // What the last press said about a box is not carried past this one.
   if (status_names_a_box_) ShowStatusText(this, QString());
   status_names_a_box_ = false;
-  WizardStep step = WizardNext();
   // A value outside its usual range is asked about; «Да» goes on with it.
   bool declined = false;
-  while (step.message && step.message->severity == Severity::kQuestion) {
-    if (AskQuestion(this, ToQt(step.message->text), QMessageBox::Yes | QMessageBox::No,
-                    QMessageBox::No) != QMessageBox::Yes) {
-      declined = true;
-      break;
-    }
-    WizardConfirmQuestion();
-    step = WizardNext();
-  }
+  const WizardStep step = RunAskingQuestions(
+      this, [this] { return WizardNext(); },
+      [](const WizardStep& s) -> const std::optional<Message>& { return s.message; },
+      [this] { WizardConfirmQuestion(); }, declined);
   if (step.report_rebuilt) {
     ShowReport();
     report_shows_inputs_ = true;

@@ -2,6 +2,7 @@
 // How a window shows a message of core.
 #include <QMessageBox>
 #include <QString>
+#include <optional>
 
 #include "common/message.h"
 
@@ -30,5 +31,28 @@ QMessageBox::StandardButton AskQuestion(
 // Shows `text` in the status bar of the main window that holds `widget`
 // (none when there is no main window, as in a dialog on its own).
 void ShowStatusText(QWidget* widget, const QString& text);
+
+// Runs a command that may answer with a question about a value (a message
+// of severity kQuestion, which `message_of` finds in its result): each one is
+// asked with «Да» and «Нет» («Нет» the default); «Да» calls `confirm` and runs
+// the command again. `declined` tells whether the last answer was «Нет»: the
+// message in the result then was asked already and is not to be shown again.
+template <class Command, class MessageOf, class Confirm>
+auto RunAskingQuestions(QWidget* parent, Command command, MessageOf message_of, Confirm confirm,
+                        bool& declined) {
+  auto result = command();
+  declined = false;
+  for (;;) {
+    const std::optional<Message>& message = message_of(result);
+    if (!message || message->severity != Severity::kQuestion) return result;
+    if (AskQuestion(parent, QString::fromStdString(message->text),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+      declined = true;
+      return result;
+    }
+    confirm();
+    result = command();
+  }
+}
 
 }  // namespace loris

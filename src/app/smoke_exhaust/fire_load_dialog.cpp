@@ -242,17 +242,11 @@ void TFormFireLoad::bAddClick() {
 }
 
 void TFormFireLoad::bOkClick() {
-  FireLoadDialogOk ok = state_.PressOk(*catalogue_, separator_);
   bool declined = false;
-  while (ok.Message && ok.Message->severity == Severity::kQuestion) {
-    if (AskQuestion(this, ToQt(ok.Message->text), QMessageBox::Yes | QMessageBox::No,
-                    QMessageBox::No) != QMessageBox::Yes) {
-      declined = true;
-      break;
-    }
-    state_.ConfirmQuestion();
-    ok = state_.PressOk(*catalogue_, separator_);
-  }
+  const FireLoadDialogOk ok = RunAskingQuestions(
+      this, [this] { return state_.PressOk(*catalogue_, separator_); },
+      [](const FireLoadDialogOk& r) -> const std::optional<Message>& { return r.Message; },
+      [this] { state_.ConfirmQuestion(); }, declined);
   ShowView();
   if (ok.Message) {
     if (!declined) ShowMessageBox(this, *ok.Message);

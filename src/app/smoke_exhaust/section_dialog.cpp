@@ -429,17 +429,11 @@ void TdgSMKCalkYchastok::rbStoreyClick(StoreyChoice choice) {
 }
 
 void TdgSMKCalkYchastok::bOkClick() {
-  SectionDialogOkResult result = state_.Ok();
   bool declined = false;
-  while (result.message && result.message->severity == Severity::kQuestion) {
-    if (AskQuestion(this, ToQt(result.message->text), QMessageBox::Yes | QMessageBox::No,
-                    QMessageBox::No) != QMessageBox::Yes) {
-      declined = true;
-      break;
-    }
-    state_.ConfirmQuestion();
-    result = state_.Ok();
-  }
+  const SectionDialogOkResult result = RunAskingQuestions(
+      this, [this] { return state_.Ok(); },
+      [](const SectionDialogOkResult& r) -> const std::optional<Message>& { return r.message; },
+      [this] { state_.ConfirmQuestion(); }, declined);
   if (result.message && !declined) ShowMessageBox(this, *result.message);
   FocusForTyping(FocusEdit(result.focus));
   if (result.accepted) accept();

@@ -64,6 +64,19 @@ struct InputLimits {
   std::string_view zero_note = {};  // kFallBack: what the calculation then does
 };
 
+// Units and ranges both calculations name.
+namespace unit {
+inline constexpr std::string_view kMetre = "м";
+inline constexpr std::string_view kSquareMetre = "м²";
+inline constexpr std::string_view kCelsius = "°C";
+inline constexpr std::string_view kMetrePerSecond = "м/с";
+}  // namespace unit
+// No air temperature lies at or below absolute zero; none the calculations
+// are meant for above 1000 °C.
+inline constexpr double kAbsoluteZeroCelsius = -273.15;
+inline constexpr ValueRange kAirTemperatureHard = AboveUpTo(kAbsoluteZeroCelsius, 1000);
+inline constexpr ValueRange kOutsideAirUsual = Closed(-60, 45);
+
 // "от 1 до 200", "больше 0 и не больше 1000 м", "не меньше 0 м".
 std::string RangeText(const ValueRange& range, std::string_view unit, char separator);
 

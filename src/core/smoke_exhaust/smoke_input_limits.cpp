@@ -9,14 +9,11 @@ namespace {
 
 using E = SmokeEdit;
 
-constexpr std::string_view kM = "м";
-constexpr std::string_view kM2 = "м²";
-constexpr std::string_view kC = "°C";
+constexpr std::string_view kM = unit::kMetre;
+constexpr std::string_view kM2 = unit::kSquareMetre;
+constexpr std::string_view kC = unit::kCelsius;
 constexpr std::string_view kNone = "";
-
-// Absolute zero in °C: no air temperature lies at or below it.
-constexpr double kAbsoluteZero = -273.15;
-constexpr ValueRange kTemperatureHard = AboveUpTo(kAbsoluteZero, 1000);
+constexpr ValueRange kTemperatureHard = kAirTemperatureHard;
 constexpr ValueRange kLengthHard = AboveUpTo(0, 10000);
 constexpr ValueRange kHeightHard = AboveUpTo(0, 1000);
 
@@ -68,8 +65,8 @@ constexpr std::array<BoxLimits, kSmokeEditCount> kLimits{{
      {"Эквивалентная площадь горизонтального сечения дымового слоя", kM2, AboveUpTo(0, 1e7),
       Closed(1, 1e6)}},
     {E::kParkingHeatK, {kHeatK, kNone, Closed(0, 1), AnyValue()}},
-    {E::kOutAirTemp, {"Температура наружного воздуха, tн", kC, kTemperatureHard, Closed(-60, 45)}},
-    {E::kWindSpeed, {"Скорость ветра", "м/с", Closed(0, 100), Closed(0, 30)}},
+    {E::kOutAirTemp, {"Температура наружного воздуха, tн", kC, kTemperatureHard, kOutsideAirUsual}},
+    {E::kWindSpeed, {"Скорость ветра", unit::kMetrePerSecond, Closed(0, 100), Closed(0, 30)}},
 }};
 
 // Every box has its limits, in the order of the edits, and a label.

@@ -9,18 +9,16 @@ namespace {
 
 using E = SupplyEdit;
 
-constexpr std::string_view kM = "м";
-constexpr std::string_view kM2 = "м²";
-constexpr std::string_view kC = "°C";
-constexpr std::string_view kMPerS = "м/с";
+constexpr std::string_view kM = unit::kMetre;
+constexpr std::string_view kM2 = unit::kSquareMetre;
+constexpr std::string_view kC = unit::kCelsius;
+constexpr std::string_view kMPerS = unit::kMetrePerSecond;
 constexpr std::string_view kPa = "Па";
 constexpr std::string_view kKgPerS = "кг/с";
 constexpr std::string_view kResistance = "м³/кг";
 constexpr std::string_view kPenetration = "кг/(м²·ч)";
 constexpr std::string_view kCount = "";
 
-// Absolute zero in °C: no air temperature lies at or below it.
-constexpr double kAbsoluteZero = -273.15;
 // More storeys than any table of the reports is laid out for.
 constexpr double kMaxFloors = 200;
 
@@ -34,8 +32,8 @@ constexpr ValueRange kFirstLevelUsual = Closed(-20, 20);
 constexpr ValueRange kSecondLevelUsual = Closed(1, 30);
 constexpr ValueRange kStoreyHard = AboveUpTo(0, 100);
 constexpr ValueRange kStoreyUsual = Closed(2, 20);
-constexpr ValueRange kTemperatureHard = AboveUpTo(kAbsoluteZero, 1000);
-constexpr ValueRange kOutsideUsual = Closed(-60, 45);
+constexpr ValueRange kTemperatureHard = kAirTemperatureHard;
+constexpr ValueRange kOutsideUsual = kOutsideAirUsual;
 constexpr ValueRange kInsideUsual = Closed(5, 40);
 constexpr ValueRange kWindHard = Closed(0, 100);
 constexpr ValueRange kWindUsual = Closed(0, 30);
