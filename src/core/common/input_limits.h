@@ -9,6 +9,7 @@
 // a word, or asks once when 0 makes the calculation fall back on a stated
 // value. Every message names the box as its label reads, with its unit and
 // the range, and carries the box for the window to put the focus in.
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <set>
@@ -140,6 +141,16 @@ class InputCheckRun {
   std::optional<Message> stop_;
   std::vector<Message> questions_;
 };
+
+// For a table of {edit, limits} rows: every box has its limits, in the order
+// of the edits, and a label (checked when the table is compiled).
+template <class Table>
+constexpr bool EveryBoxInOrder(const Table& table) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (static_cast<std::size_t>(table[i].edit) != i || table[i].limits.label.empty()) return false;
+  }
+  return true;
+}
 
 // Checks the boxes of one page view that the choices show, in table order.
 template <class P, class Edit, class Choices, class Texts, class LimitsOf>

@@ -69,16 +69,7 @@ constexpr std::array<BoxLimits, kSmokeEditCount> kLimits{{
     {E::kWindSpeed, {"Скорость ветра", unit::kMetrePerSecond, Closed(0, 100), Closed(0, 30)}},
 }};
 
-// Every box has its limits, in the order of the edits, and a label.
-constexpr bool EveryBoxInOrder() {
-  for (std::size_t i = 0; i < kLimits.size(); ++i) {
-    if (static_cast<std::size_t>(kLimits[i].edit) != i || kLimits[i].limits.label.empty()) {
-      return false;
-    }
-  }
-  return true;
-}
-static_assert(EveryBoxInOrder());
+static_assert(EveryBoxInOrder(kLimits));
 
 // A row of the opening grid with both sizes 0 (or empty) is no opening.
 constexpr ValueRange kOpeningHard = Closed(0, 100);

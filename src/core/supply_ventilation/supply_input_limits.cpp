@@ -263,16 +263,7 @@ constexpr std::array<BoxLimits, kSupplyEditCount> kLimits{{
      Resistance("Характеристика удельного сопротивления воздухопроницанию закрытой двери, Sd")},
 }};
 
-// Every box has its limits, in the order of the edits, and a label.
-constexpr bool EveryBoxInOrder() {
-  for (std::size_t i = 0; i < kLimits.size(); ++i) {
-    if (static_cast<std::size_t>(kLimits[i].edit) != i || kLimits[i].limits.label.empty()) {
-      return false;
-    }
-  }
-  return true;
-}
-static_assert(EveryBoxInOrder());
+static_assert(EveryBoxInOrder(kLimits));
 
 }  // namespace
 
