@@ -342,16 +342,18 @@ std::optional<BoxMember<P>> BoxMemberOfKey(std::span<const Field<P>> fields,
 // Puts every unreadable value of a box's quantity back into its boxes as the
 // file holds it: the user sees it there, and the page stops on it like on a
 // typed one instead of computing with a default nobody chose.
-template <class P, class Edit, class Choices, class Texts>
+// `label_of` names a box as its label reads.
+template <class P, class Edit, class Choices, class Texts, class LabelOf>
 void ShowUnreadableInBoxes(std::span<const Field<P>> fields,
                            std::span<const FieldBox<P, Edit, Choices>> boxes, LoadNotes& notes,
-                           Texts& texts) {
+                           Texts& texts, LabelOf label_of) {
   for (LoadNotes::Unreadable& note : notes.unreadable) {
     const std::optional<BoxMember<P>> member = BoxMemberOfKey(fields, note.section, note.key);
     if (!member) continue;
     for (const auto& box : boxes) {
       if (box.member != *member) continue;
       texts[box.edit] = note.value;
+      if (!note.shown_in_box) note.box_label = std::string(label_of(box.edit));
       note.shown_in_box = true;
     }
   }

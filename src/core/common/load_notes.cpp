@@ -34,7 +34,9 @@ std::optional<Message> NotesWarning(const LoadNotes& notes, std::string_view fil
   std::string text = "В файле \"" + std::string(file) + "\" не прочитаны значения параметров:";
   for (const LoadNotes::Unreadable& note : notes.unreadable) {
     text += "\n[" + note.section + "] " + note.key + " = \"" + Printable(note.value) + "\": " +
-            (note.shown_in_box ? "оставлено в поле ввода, исправьте его" : "принято " + note.used);
+            (!note.shown_in_box ? "принято " + note.used
+             : note.box_label.empty() ? std::string("оставлено в поле ввода, исправьте его")
+                                      : "оставлено в поле «" + note.box_label + "», исправьте его");
   }
   return Message{Severity::kWarning, std::move(text)};
 }

@@ -22,6 +22,7 @@ struct LoadNotes {
     // The value stands in its input box as the file holds it, to be
     // corrected there: "Далее" stops on it like on a typed one.
     bool shown_in_box = false;
+    std::string box_label;  // that box as its label reads; empty: not known
   };
   std::vector<Unreadable> unreadable;
   bool found_project_key = false;

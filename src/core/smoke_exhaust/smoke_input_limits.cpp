@@ -87,15 +87,21 @@ int OpeningBox(int row, int column) { return kSmokeEditCount + 2 * row + column;
 
 int MassBox(int slot) { return kSmokeEditCount + 2 * kOpeningRowCount + slot; }
 
+std::string OpeningLabel(int row, int column) {
+  return std::string(column == kOpeningWidthColumn ? "Ширина A" : "Высота H") +
+         std::to_string(row + 1);
+}
+
+std::string MassLabel(int slot) { return "Масса горючего вещества " + std::to_string(slot + 1); }
+
 void CheckOpeningCell(std::string_view text, int row, int column, InputCheckRun& checks) {
-  const std::string label = std::string(column == kOpeningWidthColumn ? "Ширина A" : "Высота H") +
-                            std::to_string(row + 1);
+  const std::string label = OpeningLabel(row, column);
   const InputLimits limits{label, kM, kOpeningHard, kOpeningUsual, ZeroMeaning::kGiven};
   checks.Check(limits, text, BoxFilter::kDecimal, FieldUnit::kPlain, OpeningBox(row, column));
 }
 
 void CheckFireLoadMass(std::string_view text, int slot, InputCheckRun& checks) {
-  const std::string label = "Масса горючего вещества " + std::to_string(slot + 1);
+  const std::string label = MassLabel(slot);
   const InputLimits limits{label, "кг", kMassHard, kMassUsual, ZeroMeaning::kGiven};
   checks.Check(limits, text, BoxFilter::kDecimal, FieldUnit::kPlain, MassBox(slot));
 }

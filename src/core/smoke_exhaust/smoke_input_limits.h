@@ -15,6 +15,10 @@ const InputLimits& SmokeInputLimits(SmokeEdit edit);
 int OpeningBox(int row, int column);
 int MassBox(int slot);
 
+// The names of an opening cell ("Ширина A1") and a fire-load mass.
+std::string OpeningLabel(int row, int column);
+std::string MassLabel(int slot);
+
 // Checks an opening cell and a fire-load mass against their limits.
 void CheckOpeningCell(std::string_view text, int row, int column, InputCheckRun& checks);
 void CheckFireLoadMass(std::string_view text, int slot, InputCheckRun& checks);

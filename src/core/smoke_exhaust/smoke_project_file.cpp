@@ -14,6 +14,7 @@
 #include "common/project_file_name.h"
 #include "common/version.h"
 #include "smoke_exhaust/smoke_fields.h"
+#include "smoke_exhaust/smoke_input_limits.h"
 
 namespace loris {
 namespace {
@@ -36,6 +37,7 @@ void ShowUnreadableInGrids(SmokeProject& p, LoadNotes& notes) {
         if (note.section == "Room" && note.key == key) {
           p.Edits.Openings[i][static_cast<std::size_t>(column)] = note.value;
           note.shown_in_box = true;
+          note.box_label = OpeningLabel(static_cast<int>(i), column);
         }
       }
     }
@@ -43,6 +45,7 @@ void ShowUnreadableInGrids(SmokeProject& p, LoadNotes& notes) {
       if (note.section == "FLoad" + std::to_string(i) && note.key == "Mass") {
         p.FireLoads[i].MassText = note.value;
         note.shown_in_box = true;
+        note.box_label = MassLabel(static_cast<int>(i));
       }
     }
   }
@@ -60,7 +63,8 @@ SmokeProject ReadSmokeProject(const IniFile& ini, char separator, LoadNotes* not
   ReadFields(SmokeFields(), p, ini, noted);
   noted.unended_last_line = ini.UnendedLastLine();
   ShowFieldsInEdits(p, separator);
-  ShowUnreadableInBoxes(SmokeFields(), SmokeBoxes(), noted, p.Edits);
+  ShowUnreadableInBoxes(SmokeFields(), SmokeBoxes(), noted, p.Edits,
+                        [](SmokeEdit edit) { return SmokeInputLimits(edit).label; });
   ShowUnreadableInGrids(p, noted);
   return p;
 }

@@ -5,6 +5,7 @@
 #include "common/project_file_name.h"
 #include "common/version.h"
 #include "supply_ventilation/supply_fields.h"
+#include "supply_ventilation/supply_input_limits.h"
 
 namespace loris {
 namespace {
@@ -73,6 +74,7 @@ void ReadSupplyProject(const IniFile& ini, SupplyProject& p, char separator, Loa
     if (const SupplyBox* box = VariantBoxOf(variant, *member)) {
       p.Edits[box->edit] = note.value;
       note.shown_in_box = true;
+      note.box_label = std::string(SupplyInputLimits(box->edit).label);
     }
   }
   notes.unended_last_line = ini.UnendedLastLine();

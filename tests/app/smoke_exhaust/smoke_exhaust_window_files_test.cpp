@@ -397,8 +397,8 @@ void SmokeExhaustWindowFilesTest::unreadableValuesAreNamedOnLoad() {
   QVERIFY(window.LoadProjectFile(file));
   QTRY_COMPARE(boxes.count(), 1);
   QCOMPARE(boxes.icon(), QMessageBox::Warning);
-  QVERIFY2(boxes.text().contains(
-               QStringLiteral("[Room] RoomH = \"abc\": оставлено в поле ввода, исправьте его")),
+  QVERIFY2(boxes.text().contains(QStringLiteral(
+               "[Room] RoomH = \"abc\": оставлено в поле «Высота, h», исправьте его")),
            qPrintable(boxes.text()));
   QCOMPARE(window.tshRoom->EditProjectName->text(), QStringLiteral("Odd"));
   QCOMPARE(window.tshRoom->EditRoomW->text(), QStringLiteral("7"));

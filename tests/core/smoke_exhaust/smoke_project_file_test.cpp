@@ -696,26 +696,29 @@ TEST_P(UnreadableValues, StayInTheirBoxOrTakeTheDefaultAndNameTheKey) {
   }
 }
 
-constexpr std::string_view kKept = "оставлено в поле ввода, исправьте его";
+std::string Kept(std::string_view label) {
+  return "оставлено в поле «" + std::string(label) + "», исправьте его";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, UnreadableValues,
     ::testing::Values(
         UnreadableCase{
-            {"[Room]", "RoomH=abc"}, "[Room] RoomH = \"abc\": " + std::string(kKept), RoomHBox},
+            {"[Room]", "RoomH=abc"}, "[Room] RoomH = \"abc\": " + Kept("Высота, h"), RoomHBox},
         UnreadableCase{
-            {"[Room]", "RoomH=NaN"}, "[Room] RoomH = \"NaN\": " + std::string(kKept), RoomHBox},
+            {"[Room]", "RoomH=NaN"}, "[Room] RoomH = \"NaN\": " + Kept("Высота, h"), RoomHBox},
         UnreadableCase{
-            {"[Room]", "RoomH=1e400"}, "[Room] RoomH = \"1e400\": " + std::string(kKept), RoomHBox},
+            {"[Room]", "RoomH=1e400"}, "[Room] RoomH = \"1e400\": " + Kept("Высота, h"), RoomHBox},
         UnreadableCase{{"[Room]", "Variant=два"}, "[Room] Variant = \"два\": принято 0"},
         UnreadableCase{{"[Outside]", "AirTmp=тепло"},
-                       "[Outside] AirTmp = \"тепло\": " + std::string(kKept),
+                       "[Outside] AirTmp = \"тепло\": " + Kept("Температура наружного воздуха, tн"),
                        OutAirTempBox},
-        UnreadableCase{
-            {"[FLoad3]", "Mass=x"}, "[FLoad3] Mass = \"x\": " + std::string(kKept), Mass3Box},
+        UnreadableCase{{"[FLoad3]", "Mass=x"},
+                       "[FLoad3] Mass = \"x\": " + Kept("Масса горючего вещества 4"),
+                       Mass3Box},
         UnreadableCase{{"[Shaft0]", "ValveW=wide"}, "[Shaft0] ValveW = \"wide\": принято 800"},
         UnreadableCase{
-            {"[Room]", "Door2H=?"}, "[Room] Door2H = \"?\": " + std::string(kKept), Door2HBox}));
+            {"[Room]", "Door2H=?"}, "[Room] Door2H = \"?\": " + Kept("Высота H3"), Door2HBox}));
 
 TEST(LoadNotes, ACleanFileSaysNothingAndBlankValuesAreNotUnreadable) {
   LoadNotes notes;
@@ -758,9 +761,9 @@ TEST(LoadNotes, TheWizardKeepsTheWarningOfItsLastLoad) {
   ASSERT_FALSE(wizard.SaveProjectFile(good.string(), kCreated).has_value());
   ASSERT_FALSE(wizard.LoadProjectFile(bad.string()).has_value());
   ASSERT_TRUE(wizard.LoadWarning().has_value());
-  EXPECT_NE(wizard.LoadWarning()->text.find(
-                "[Room] RoomW = \"??\": оставлено в поле ввода, исправьте его"),
-            std::string::npos);
+  EXPECT_NE(
+      wizard.LoadWarning()->text.find("[Room] RoomW = \"??\": оставлено в поле «b», исправьте его"),
+      std::string::npos);
   // "Далее" stops on it like on a typed one, naming the box.
   const std::optional<Message> stop = wizard.Next();
   ASSERT_TRUE(stop.has_value());

@@ -174,7 +174,8 @@ TEST(SupplyProjectFile, UnreadableValuesStayInTheirBoxesAndStopTheWalk) {
   EXPECT_EQ(wizard.Project().OGFloorQty, 9);  // the project holds the default
   ASSERT_TRUE(wizard.LoadWarning().has_value());
   EXPECT_NE(wizard.LoadWarning()->text.find(
-                "[Building] OGFloorQty = \"много\": оставлено в поле ввода, исправьте его"),
+                "[Building] OGFloorQty = \"много\": оставлено в поле «Число надземных этажей, "
+                "Nнэ», исправьте его"),
             std::string::npos)
       << wizard.LoadWarning()->text;
   // The walk stops at the first of them in page order, as typed ones do.
