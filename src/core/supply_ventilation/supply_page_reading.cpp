@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/numeric_input.h"
+#include "reports/formula_writer.h"
 #include "supply_ventilation/supply_constants.h"
 #include "supply_ventilation/supply_fields.h"
 #include "supply_ventilation/supply_input_limits.h"
@@ -18,12 +19,14 @@ constexpr std::string_view kM2 = R"( м\super 2\nosupersub )";
 constexpr std::string_view kM3PerKg = R"( м\super 3\nosupersub /кг)";
 constexpr std::string_view kCelsius = " °C";
 constexpr std::string_view kMPerS = " м/с";
-constexpr std::string_view kEnd = R"(\b0\par )";
 
 class PageReader {
  public:
   PageReader(SupplyProject& p, BoxReader& reader, RtfDocument& doc, InputCheckRun* checks)
-      : p_(p), reader_(reader), doc_(doc), checks_(checks) {}
+      : p_(p),
+        reader_(reader),
+        w_(doc, reader.Separator(), FormulaBytes::kEscaped),
+        checks_(checks) {}
 
   // Checks and reads a box into its quantity; the value as held.
   double Read(E edit) {
@@ -44,25 +47,27 @@ class PageReader {
                unit);
     return value;
   }
+  // "prefix value unit\b0\par ": a whole number as its digits, a real as an
+  // edit box shows it.
   void WriteValue(std::string_view prefix, double value, bool integer, std::string_view unit) {
-    std::string line(prefix);
-    line += integer ? std::to_string(static_cast<long long>(value))
-                    : FormatFixed2(value, reader_.Separator());
-    line += unit;
-    line += kEnd;
-    RTFAddText(doc_, line);
+    w_.Raw(prefix);
+    if (integer) {
+      w_.Count(static_cast<long long>(value));
+    } else {
+      w_.Number("{f}", value);
+    }
+    w_.Raw(unit).EndLine();
   }
-  void Text(std::string_view text) { RTFAddText(doc_, text); }
-  void Condition(std::string_view text) {
-    RTFAddText(doc_, "    " + std::string(text) + ".\\par ");
-  }
+  void Text(std::string_view text) { w_.Raw(text); }
+  void EndLine() { w_.EndLine(); }
+  void Condition(std::string_view text) { w_.Raw("    ").Raw(text).Raw(".\\par "); }
   void Condition(bool flag, std::string_view yes, std::string_view no) {
     Condition(flag ? yes : no);
   }
 
   SupplyProject& p_;
   BoxReader& reader_;
-  RtfDocument& doc_;
+  FormulaWriter w_;
   InputCheckRun* checks_;
 };
 
@@ -211,8 +216,9 @@ void Stairwell3(PageReader& r) {
   r.Line(E::kDoorwayArea, R"(    Площадь каждого проёма:    \b F\sub d\nosupersub  = )", kM2);
   r.Line(E::kDoorwayHeight, R"(    Высота каждого проёма:    \b h\sub d\nosupersub  = )", kM);
   p.DoorGasProof = p.Choices.flags.DoorGasProof;
-  r.Text(std::string(R"(    Тип двери:    \b )") +
-         (p.DoorGasProof ? "дымогазонепроницаемая" : "обычная") + std::string(kEnd));
+  r.Text(R"(    Тип двери:    \b )");
+  r.Text(p.DoorGasProof ? "дымогазонепроницаемая" : "обычная");
+  r.EndLine();
   r.Text(
       R"(\par     Характеристика удельного сопротивления воздухопроницанию закрытой двери\par )");
   const double sd = r.Read(E::kClosedDoorSpecResist);
@@ -445,10 +451,10 @@ void WriteSupplyReportFrame(RtfDocument& doc) {
 }
 
 void WriteSupplyProjectLines(RtfDocument& doc, const SupplyProject& project) {
-  RTFAddText(doc, "\\par\\b Наименование проекта:  " + RtfEscapeUserText(project.ProjectName) +
-                      "\\b0\\par ");
-  RTFAddText(doc, "\\par\\b Вариант:    " + std::string(SupplyVariantText(project.Variant)) +
-                      "\\b0\\par ");
+  // No number goes into these two lines: the separator is never used.
+  FormulaWriter w(doc, ',', FormulaBytes::kEscaped);
+  w.Raw("\\par\\b Наименование проекта:  ").UserText(project.ProjectName).EndLine();
+  w.Raw("\\par\\b Вариант:    ").Raw(SupplyVariantText(project.Variant)).EndLine();
 }
 
 std::string_view VestibuleKind(double xir) {
