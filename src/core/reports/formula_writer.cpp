@@ -26,6 +26,8 @@ void FormulaWriter::AppendPattern(std::string_view pattern, std::span<const std:
       Put(Fixed6(numbers[i], separator_));
     } else if (format == 'f') {
       Put(FormatFixed2(numbers[i], separator_));
+    } else if (format == 's') {
+      Put(FormatShortest(numbers[i], separator_));
     } else {
       Put(CutN(numbers[i], format - '0', separator_));
     }

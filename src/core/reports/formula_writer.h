@@ -26,9 +26,10 @@
 // An input line is bold from caption to unit: InputLine("Высота:  ", "{2} м", h).
 //
 // In Values, Result and Number a placeholder stands for the next number, in
-// the format its name gives: {2} and {4} cut after the 2nd or 4th decimal,
-// {6} fixed with six decimals, {0} rounded to an integer (number_format.h),
-// {f} rounded to two decimals as an edit box shows it (FormatFixed2). The
+// the format its name gives: {2}, {3} and {4} cut after the 2nd, 3rd or 4th
+// decimal, {6} fixed with six decimals, {0} rounded to an integer, {s} the
+// shortest text (number_format.h), {f} rounded to two decimals as an edit box
+// shows it (FormatFixed2). The
 // compiler checks that a pattern has as many placeholders as numbers follow
 // it. Formula and heading texts are RTF as the method prints them.
 #include <array>
@@ -44,7 +45,7 @@
 namespace loris {
 
 // A Values or Result pattern for `Count` numbers; only literal patterns whose
-// placeholders are {0}, {2}, {4}, {6} or {f}, `Count` of them, compile. Where the
+// placeholders are {0}, {2}, {3}, {4}, {6}, {f} or {s}, `Count` of them, compile. Where the
 // placeholders stand is found while compiling, so writing does not search.
 template <std::size_t Count>
 class NumberPattern {
@@ -55,9 +56,10 @@ class NumberPattern {
     for (std::size_t i = 0; i < text_.size(); ++i) {
       if (text_[i] != '{') continue;
       const bool valid = i + 2 < text_.size() && text_[i + 2] == '}' &&
-                         (text_[i + 1] == '0' || text_[i + 1] == '2' || text_[i + 1] == '4' ||
-                          text_[i + 1] == '6' || text_[i + 1] == 'f');
-      if (!valid) throw "a placeholder is {0}, {2}, {4}, {6} or {f}";
+                         (text_[i + 1] == '0' || text_[i + 1] == '2' || text_[i + 1] == '3' ||
+                          text_[i + 1] == '4' || text_[i + 1] == '6' || text_[i + 1] == 'f' ||
+                          text_[i + 1] == 's');
+      if (!valid) throw "a placeholder is {0}, {2}, {3}, {4}, {6}, {f} or {s}";
       if (placeholders == Count) throw "the pattern needs as many placeholders as numbers";
       at_[placeholders++] = i;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/number_format.h"
+#include "reports/formula_writer.h"
 #include "smoke_exhaust/smoke_physics.h"
 
 namespace loris {
@@ -18,8 +19,6 @@ void SmokeReport::Start() {
   AddSmokeReportPreamble(text_);
   formula_.Clear();
 }
-
-void SmokeReport::AddLine(std::string_view line) { RTFAddText(text_, line); }
 
 void SmokeReport::Show() {
   RTFBegin(document_);
@@ -69,26 +68,20 @@ void AddRoomGeometryBlock(RtfDocument& formula, const SmokeProject& project, dou
 namespace smoke_lines {
 namespace {
 
-constexpr std::string_view kTail = "\\b0\\par ";
 constexpr std::string_view kSquareMetres = " м\\super 2\\nosupersub ";
 
-std::string Metres(double value, char separator) { return Cut2(value, separator) + " м"; }
-
-std::string SquareMetres(double value, char separator) {
-  return Cut2(value, separator) + std::string(kSquareMetres);
+// "\par\b " + caption: an input line begins; w.EndLine() ends it.
+FormulaWriter& Caption(FormulaWriter& w, std::string_view caption) {
+  return w.Raw("\\par\\b ").Raw(caption);
 }
 
 }  // namespace
 
-std::string Line(std::string_view head, std::string_view value_and_unit) {
-  return "\\par\\b " + std::string(head) + std::string(value_and_unit) + std::string(kTail);
+void ProjectName(FormulaWriter& w, std::string_view name) {
+  Caption(w, "Наименование проекта:  ").UserText(name).EndLine();
 }
 
-std::string ProjectName(std::string_view name) {
-  return Line("Наименование проекта:  ", RtfEscapeUserText(name));
-}
-
-std::string Variant(SmokeVariant variant) {
+void Variant(FormulaWriter& w, SmokeVariant variant) {
   std::string_view text;
   switch (variant) {
     case SmokeVariant::kCorridor:
@@ -110,205 +103,195 @@ std::string Variant(SmokeVariant variant) {
       text = "Удаление дыма из закрытых надземных и подземных автостоянок";
       break;
   }
-  return Line("Вариант:    ", text);
+  Caption(w, "Вариант:    ").Raw(text).EndLine();
 }
 
-std::string BuildingType(bool living) {
-  return Line("Тип здания:    ", living ? "Жилое" : "Общественное");
+void BuildingType(FormulaWriter& w, bool living) {
+  Caption(w, "Тип здания:    ").Raw(living ? "Жилое" : "Общественное").EndLine();
 }
 
-std::string Location(bool in_town) {
-  return Line("Местонахождение:    ", in_town ? "в городе" : "за городом");
+void Location(FormulaWriter& w, bool in_town) {
+  Caption(w, "Местонахождение:    ").Raw(in_town ? "в городе" : "за городом").EndLine();
 }
 
-std::string Sprinklers(int aupt) {
-  return Line("Система АУПТ:    ",
-              aupt == kAuptSprinklers3x3 ? "спринклеры 3 x 3 м" : "спринклеры 4 x 4 м");
+void Sprinklers(FormulaWriter& w, int aupt) {
+  Caption(w, "Система АУПТ:    ")
+      .Raw(aupt == kAuptSprinklers3x3 ? "спринклеры 3 x 3 м" : "спринклеры 4 x 4 м")
+      .EndLine();
 }
 
-std::string RoomSizeByLengths(double a, double b, double h, char separator) {
-  return Line("Размеры помещения, a x b x h:    ",
-              Cut2(a, separator) + " x " + Cut2(b, separator) + " x " + Metres(h, separator));
+void RoomSizeByLengths(FormulaWriter& w, double a, double b, double h) {
+  w.InputLine("Размеры помещения, a x b x h:    ", "{2} x {2} x {2} м", a, b, h);
 }
 
-std::string FloorArea(double floor_area, char separator) {
-  return Line("Площадь пола, F\\sub f\\nosupersub :    ", SquareMetres(floor_area, separator));
+void FloorArea(FormulaWriter& w, double floor_area) {
+  w.InputLine("Площадь пола, F\\sub f\\nosupersub :    ", "{2} м\\super 2\\nosupersub ",
+              floor_area);
 }
 
-std::string MinimalWidth(double b, char separator) {
-  return Line("Минимальная ширина, b:    ", Metres(b, separator));
+void MinimalWidth(FormulaWriter& w, double b) {
+  w.InputLine("Минимальная ширина, b:    ", "{2} м", b);
 }
 
-std::string RoomHeight(double h, char separator) {
-  return Line("Высота помещения, h:    ", Metres(h, separator));
+void RoomHeight(FormulaWriter& w, double h) { w.InputLine("Высота помещения, h:    ", "{2} м", h); }
+
+void OpeningsHeading(FormulaWriter& w) {
+  w.Raw("\\par\\b Размеры проемов, A\\sub i\\nosupersub  x H\\sub i\\nosupersub :\\b0\\par ");
 }
 
-std::string OpeningsHeading() {
-  return "\\par\\b Размеры проемов, A\\sub i\\nosupersub  x H\\sub i\\nosupersub :\\b0\\par ";
+void Opening(FormulaWriter& w, double width, double height) {
+  w.Raw("\\tab\\tab ").Number("{2} x {2} м", width, height).Raw("\\par ");
 }
 
-std::string Opening(double width, double height, char separator) {
-  return "\\tab\\tab " + Cut2(width, separator) + " x " + Metres(height, separator) + "\\par ";
+void NoSmokeZoneHeight(FormulaWriter& w, double h_nz) {
+  w.InputLine("Высота незадымляемой зоны, H\\sub НЗ\\nosupersub :    ", "{2} м", h_nz);
 }
 
-std::string NoSmokeZoneHeight(double h_nz, char separator) {
-  return Line("Высота незадымляемой зоны, H\\sub НЗ\\nosupersub :    ", Metres(h_nz, separator));
-}
-
-std::string RoomSmokeLayer(double h_sm, char separator) {
-  return Line(
+void RoomSmokeLayer(FormulaWriter& w, double h_sm) {
+  w.InputLine(
       "Предельная толщина дымового слоя, H\\sub sm\\nosupersub  = "
       "(h - H\\sub НЗ\\nosupersub ):    ",
-      Metres(h_sm, separator));
+      "{2} м", h_sm);
 }
 
-std::string FirePower(double q_f, char separator) {
-  return Line("Мощность тепловыделения, Q\\sub f\\nosupersub :    ", Cut2(q_f, separator) + " кВт");
+void FirePower(FormulaWriter& w, double q_f) {
+  w.InputLine("Мощность тепловыделения, Q\\sub f\\nosupersub :    ", "{2} кВт", q_f);
 }
 
-std::string FireLoadsHeading() { return "\\par\\b Горючие вещества:\\b0\\par "; }
+void FireLoadsHeading(FormulaWriter& w) { w.Raw("\\par\\b Горючие вещества:\\b0\\par "); }
 
-std::string FireLoadSlot(const FireLoadCatalogue& catalogue, int index, double mass,
-                         char separator) {
-  return "\\tab " + RtfEscapeUserText(catalogue.GetReportName(index)) + "\\par " + "\\tab     " +
-         "m\\sub i\\nosupersub  = " + Cut2(mass, separator) + " кг" +
-         "      Q\\sub нi\\nosupersub  = " +
-         FormatShortest(catalogue.GetMinBurnEnergy(index), separator) + " МДж/кг" +
-         "      \\u0936?\\sub i\\nosupersub  = " +
-         FormatShortest(catalogue.GetSpecBurnSpeed(index), separator) +
-         " кг/м\\super 2\\nosupersub /с" + "\\par ";
+void FireLoadSlot(FormulaWriter& w, const FireLoadCatalogue& catalogue, int index, double mass) {
+  w.Raw("\\tab ").UserText(catalogue.GetReportName(index)).Raw("\\par \\tab     ");
+  w.Number("m\\sub i\\nosupersub  = {2} кг      Q\\sub нi\\nosupersub  = {s} МДж/кг", mass,
+           catalogue.GetMinBurnEnergy(index));
+  w.Number("      \\u0936?\\sub i\\nosupersub  = {s} кг/м\\super 2\\nosupersub /с",
+           catalogue.GetSpecBurnSpeed(index));
+  w.Raw("\\par ");
 }
 
-std::string RoomAirTemperature(double celsius, char separator) {
-  return Line("Температура воздуха в помещении, t\\sub r\\nosupersub :    ",
-              Cut2(celsius, separator) + " °C");
+void RoomAirTemperature(FormulaWriter& w, double celsius) {
+  w.InputLine("Температура воздуха в помещении, t\\sub r\\nosupersub :    ", "{2} °C", celsius);
 }
 
-std::string WoodHeatOfCombustion(char separator) {
-  return Line("Теплота сгорания дерева, Q\\sub нд\\nosupersub :    ",
-              Cut2(kWoodHeatOfCombustion, separator) + " МДж/кг \\b0 (константа)");
+void WoodHeatOfCombustion(FormulaWriter& w) {
+  w.InputLine("Теплота сгорания дерева, Q\\sub нд\\nosupersub :    ", "{2} МДж/кг \\b0 (константа)",
+              kWoodHeatOfCombustion);
 }
 
-std::string SmokeK(double k_sm, char separator) {
-  return Line("Коэффициент, k\\sub sm\\nosupersub :    ", Cut2(k_sm, separator));
+void SmokeK(FormulaWriter& w, double k_sm) {
+  w.InputLine("Коэффициент, k\\sub sm\\nosupersub :    ", "{2}", k_sm);
 }
 
-std::string CorridorLength(double l_c, char separator) {
-  return Line("Длина коридора, l\\sub c\\nosupersub :    ", Metres(l_c, separator));
+void CorridorLength(FormulaWriter& w, double l_c) {
+  w.InputLine("Длина коридора, l\\sub c\\nosupersub :    ", "{2} м", l_c);
 }
 
-std::string CorridorArea(double a_c, char separator) {
-  return Line("Площадь коридора, A\\sub c\\nosupersub:    ", SquareMetres(a_c, separator));
+void CorridorArea(FormulaWriter& w, double a_c) {
+  w.InputLine("Площадь коридора, A\\sub c\\nosupersub:    ", "{2} м\\super 2\\nosupersub ", a_c);
 }
 
-std::string ExitDoorArea(double a_d, char separator) {
-  return Line("Площадь двери при выходе из коридора, A\\sub d\\nosupersub:    ",
-              SquareMetres(a_d, separator));
+void ExitDoorArea(FormulaWriter& w, double a_d) {
+  w.InputLine("Площадь двери при выходе из коридора, A\\sub d\\nosupersub:    ",
+              "{2} м\\super 2\\nosupersub ", a_d);
 }
 
-std::string DoorHeight(double h_d, char separator) {
-  return Line("Высота двери, H\\sub d\\nosupersub :    ", Metres(h_d, separator));
+void DoorHeight(FormulaWriter& w, double h_d) {
+  w.InputLine("Высота двери, H\\sub d\\nosupersub :    ", "{2} м", h_d);
 }
 
-std::string CorridorHeight(double h_k, char separator) {
-  return Line("Высота потолка коридора, h\\sub к\\nosupersub :    ", Metres(h_k, separator));
+void CorridorHeight(FormulaWriter& w, double h_k) {
+  w.InputLine("Высота потолка коридора, h\\sub к\\nosupersub :    ", "{2} м", h_k);
 }
 
-std::string CorridorNoSmokeZoneHeight(double h_nz, char separator) {
-  return NoSmokeZoneHeight(h_nz, separator);
-}
+void CorridorNoSmokeZoneHeight(FormulaWriter& w, double h_nz) { NoSmokeZoneHeight(w, h_nz); }
 
-std::string CorridorSmokeLayer(double h_sm, char separator) {
-  return Line(
+void CorridorSmokeLayer(FormulaWriter& w, double h_sm) {
+  w.InputLine(
       "Предельная толщина дымового слоя, H\\sub sm\\nosupersub  = "
       "(h\\sub к\\nosupersub  - H\\sub НЗ\\nosupersub ):    ",
-      Metres(h_sm, separator));
+      "{2} м", h_sm);
 }
 
-std::string FirstStoreyLevel(double h_1, char separator) {
-  return Line("Отметка первого обслуживаемого этажа, h\\sub 1\\nosupersub :    ",
-              Metres(h_1, separator));
+void FirstStoreyLevel(FormulaWriter& w, double h_1) {
+  w.InputLine("Отметка первого обслуживаемого этажа, h\\sub 1\\nosupersub :    ", "{2} м", h_1);
 }
 
-std::string BurnK(double eta, char separator) {
-  return Line("Полнота сгорания, \\u0951?:    ", Cut2(eta, separator));
+void BurnK(FormulaWriter& w, double eta) {
+  w.InputLine("Полнота сгорания, \\u0951?:    ", "{2}", eta);
 }
 
-std::string HeatK(double r, char separator) {
-  return Line("Коэффициент теплопотерь на излучение, r:    ", Cut2(r, separator));
+void HeatK(FormulaWriter& w, double r) {
+  w.InputLine("Коэффициент теплопотерь на излучение, r:    ", "{2}", r);
 }
 
-std::string InitialSmokeWidth(double w, char separator) {
-  return Line("Начальная ширина струи дыма, W:    ", Metres(w, separator));
+void InitialSmokeWidth(FormulaWriter& w, double width) {
+  w.InputLine("Начальная ширина струи дыма, W:    ", "{2} м", width);
 }
 
-std::string GallerySmokeHeight(double z_b, char separator) {
-  return Line(
+void GallerySmokeHeight(FormulaWriter& w, double z_b) {
+  w.InputLine(
       "Высота от потолка галереи до нижней границы дымового слоя, "
       "Z\\sub b\\nosupersub :    ",
-      Metres(z_b, separator));
+      "{2} м", z_b);
 }
 
-std::string GalleryTopHeight(double h_g, char separator) {
-  return Line("Высота до потолка галереи, H\\sub g\\nosupersub :    ", Metres(h_g, separator));
+void GalleryTopHeight(FormulaWriter& w, double h_g) {
+  w.InputLine("Высота до потолка галереи, H\\sub g\\nosupersub :    ", "{2} м", h_g);
 }
 
-std::string SmokePerimeter(double l_sm, char separator) {
-  return Line(
+void SmokePerimeter(FormulaWriter& w, double l_sm) {
+  w.InputLine(
       "Макс. периметр горизонтального сечения дымового слоя, "
       "l\\sub sm\\nosupersub :    ",
-      Metres(l_sm, separator));
+      "{2} м", l_sm);
 }
 
-std::string SmokeArea(double a_sm, char separator) {
-  return Line(
+void SmokeArea(FormulaWriter& w, double a_sm) {
+  w.InputLine(
       "Эквивалентная площадь горизонтального сечения дымового слоя, "
       "A\\sub sm\\nosupersub :    ",
-      SquareMetres(a_sm, separator));
+      "{2} м\\super 2\\nosupersub ", a_sm);
 }
 
-std::string OutsideAirTemperature(double celsius, char separator) {
-  return Line("Температура наружного воздуха, t\\sub Н\\nosupersub :    ",
-              Cut2(celsius, separator) + " °C");
+void OutsideAirTemperature(FormulaWriter& w, double celsius) {
+  w.InputLine("Температура наружного воздуха, t\\sub Н\\nosupersub :    ", "{2} °C", celsius);
 }
 
-std::string WindSpeed(double v, char separator) {
-  return Line("Скорость ветра, V\\sub В\\nosupersub :    ", Cut2(v, separator) + " м/с");
+void WindSpeed(FormulaWriter& w, double v) {
+  w.InputLine("Скорость ветра, V\\sub В\\nosupersub :    ", "{2} м/с", v);
 }
 
-std::string SectionsHeading(int count) {
-  return "\\par\\b Участки сети вытяжной противодымной вентиляции (всего " + std::to_string(count) +
-         ")" + std::string(kTail);
+void SectionsHeading(FormulaWriter& w, int count) {
+  Caption(w, "Участки сети вытяжной противодымной вентиляции (всего ")
+      .Count(count)
+      .Raw(")")
+      .EndLine();
 }
 
-std::string Section(const Ychastok_record& section, int k, int n, char separator) {
-  std::string out = "Участок " + std::to_string(k);
-  if (!section.Storey.empty()) out += " - " + RtfEscapeUserText(section.Storey);
-  out += ":\\par ";
+void Section(FormulaWriter& w, const Ychastok_record& section, int k, int n) {
+  w.Raw("Участок ").Count(k);
+  if (!section.Storey.empty()) w.Raw(" - ").UserText(section.Storey);
+  w.Raw(":\\par ");
   if (k < n || n == 1) {
-    out += "    Клапан " + std::to_string(section.ValveW) + " x " + std::to_string(section.ValveH) +
-           " мм,     Сечение " + Cut3(section.ValveA, separator) + std::string(kSquareMetres) +
-           "\\par ";
+    w.Raw("    Клапан ").Count(section.ValveW).Raw(" x ").Count(section.ValveH);
+    w.Number(" мм,     Сечение {3}", section.ValveA).Raw(kSquareMetres).Raw("\\par ");
   }
   if (section.HF > 0 && section.HL > 0) {
-    out += "    Горизонтальный участок\\par ";
-    out += "\\tab F\\sub ВВ\\nosupersub  = " + Cut2(section.HF, separator) +
-           " м\\super 2\\nosupersub ," +
-           "     L\\sub ВВ\\nosupersub  = " + Cut2(section.HL, separator) + " м," +
-           "     \\u0950?\\sub ВВ\\nosupersub  = " + Cut2(section.HZ, separator) + "," + "     " +
-           RtfEscapeUserText(section.HMtrl) + "," +
-           "     k\\sub c\\nosupersub  = " + Cut2(section.HMtrlK, separator) + "\\par ";
+    w.Raw("    Горизонтальный участок\\par ");
+    w.Number(
+        "\\tab F\\sub ВВ\\nosupersub  = {2} м\\super 2\\nosupersub ,"
+        "     L\\sub ВВ\\nosupersub  = {2} м,     \\u0950?\\sub ВВ\\nosupersub  = {2},     ",
+        section.HF, section.HL, section.HZ);
+    w.UserText(section.HMtrl).Number(",     k\\sub c\\nosupersub  = {2}\\par ", section.HMtrlK);
   }
   if (section.VF > 0 && section.VL > 0) {
-    out += "    Вертикальный участок\\par ";
-    out += "\\tab F\\sub Ш\\nosupersub  = " + Cut2(section.VF, separator) +
-           " м\\super 2\\nosupersub ," +
-           "     L\\sub Ш\\nosupersub  = " + Cut2(section.VL, separator) + " м," +
-           "     \\u0950?\\sub Ш\\nosupersub  = " + Cut2(section.VZ, separator) + "," + "     " +
-           RtfEscapeUserText(section.VMtrl) + "," +
-           "     K\\sub c\\nosupersub  = " + Cut2(section.VMtrlK, separator) + "\\par ";
+    w.Raw("    Вертикальный участок\\par ");
+    w.Number(
+        "\\tab F\\sub Ш\\nosupersub  = {2} м\\super 2\\nosupersub ,"
+        "     L\\sub Ш\\nosupersub  = {2} м,     \\u0950?\\sub Ш\\nosupersub  = {2},     ",
+        section.VF, section.VL, section.VZ);
+    w.UserText(section.VMtrl).Number(",     K\\sub c\\nosupersub  = {2}\\par ", section.VMtrlK);
   }
-  return out;
 }
 
 }  // namespace smoke_lines

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "reports/formula_writer.h"
 #include "reports/rtf_document.h"
 #include "smoke_exhaust/fire_load_catalogue.h"
 #include "smoke_exhaust/network_sections.h"
@@ -38,12 +39,13 @@ class SmokeReport {
   void Start();
 
   // Appends one input line to the text buffer through RTFAddText.
-  void AddLine(std::string_view line);
 
   // Assembles the document buffer: header, the text buffer when not empty,
   // "\par ", the formula buffer when not empty, and the closing brace.
   void Show();
 
+  // The input lines go here (smoke_lines, FormulaBytes::kEscaped).
+  RtfDocument& TextBuffer() { return text_; }
   const RtfDocument& TextBuffer() const { return text_; }
   RtfDocument& FormulaBuffer() { return formula_; }
   const RtfDocument& FormulaBuffer() const { return formula_; }
@@ -65,68 +67,63 @@ void AddSmokeReportPreamble(RtfDocument& text);
 void AddRoomGeometryBlock(RtfDocument& formula, const SmokeProject& project, double room_volume,
                           char separator);
 
-// ---- input lines. Each returns the whole string that one RTFAddText call
-// appends; a group returns its lines concatenated.
+// ---- input lines, written through the report's one writer onto the text
+// buffer (FormulaBytes::kEscaped): "\par\b caption value unit\b0\par " each.
 namespace smoke_lines {
 
-// "\par\b " + caption + value + "\b0\par ": the usual shape of an input line,
-// the caption ending in its colon and four blanks.
-std::string Line(std::string_view head, std::string_view value_and_unit);
-
 // Page 1.
-std::string ProjectName(std::string_view name);
-std::string Variant(SmokeVariant variant);
-std::string BuildingType(bool living);
-std::string Location(bool in_town);
-std::string Sprinklers(int aupt);  // only for a system with sprinklers
-std::string RoomSizeByLengths(double a, double b, double h, char separator);
-std::string FloorArea(double floor_area, char separator);
-std::string MinimalWidth(double b, char separator);
-std::string RoomHeight(double h, char separator);
-std::string OpeningsHeading();
-std::string Opening(double width, double height, char separator);
-std::string NoSmokeZoneHeight(double h_nz, char separator);
-std::string RoomSmokeLayer(double h_sm, char separator);
+void ProjectName(FormulaWriter& w, std::string_view name);
+void Variant(FormulaWriter& w, SmokeVariant variant);
+void BuildingType(FormulaWriter& w, bool living);
+void Location(FormulaWriter& w, bool in_town);
+void Sprinklers(FormulaWriter& w, int aupt);  // only for a system with sprinklers
+void RoomSizeByLengths(FormulaWriter& w, double a, double b, double h);
+void FloorArea(FormulaWriter& w, double floor_area);
+void MinimalWidth(FormulaWriter& w, double b);
+void RoomHeight(FormulaWriter& w, double h);
+void OpeningsHeading(FormulaWriter& w);
+void Opening(FormulaWriter& w, double width, double height);
+void NoSmokeZoneHeight(FormulaWriter& w, double h_nz);
+void RoomSmokeLayer(FormulaWriter& w, double h_sm);
 
 // Page 2.
-std::string FirePower(double q_f, char separator);
-std::string FireLoadsHeading();
+void FirePower(FormulaWriter& w, double q_f);
+void FireLoadsHeading(FormulaWriter& w);
 // The two lines of one slot: name (with the user suffix) and m, Q_н, ψ.
-std::string FireLoadSlot(const FireLoadCatalogue& catalogue, int index, double mass,
-                         char separator);
-std::string RoomAirTemperature(double celsius, char separator);
-std::string WoodHeatOfCombustion(char separator);
+void FireLoadSlot(FormulaWriter& w, const FireLoadCatalogue& catalogue, int index, double mass);
+void RoomAirTemperature(FormulaWriter& w, double celsius);
+void WoodHeatOfCombustion(FormulaWriter& w);
 
 // Page 3, Corridor.
-std::string SmokeK(double k_sm, char separator);
-std::string CorridorLength(double l_c, char separator);
-std::string CorridorArea(double a_c, char separator);
-std::string ExitDoorArea(double a_d, char separator);
-std::string DoorHeight(double h_d, char separator);
-std::string CorridorHeight(double h_k, char separator);
-std::string CorridorNoSmokeZoneHeight(double h_nz, char separator);
-std::string CorridorSmokeLayer(double h_sm, char separator);
-std::string FirstStoreyLevel(double h_1, char separator);
+void SmokeK(FormulaWriter& w, double k_sm);
+void CorridorLength(FormulaWriter& w, double l_c);
+void CorridorArea(FormulaWriter& w, double a_c);
+void ExitDoorArea(FormulaWriter& w, double a_d);
+void DoorHeight(FormulaWriter& w, double h_d);
+void CorridorHeight(FormulaWriter& w, double h_k);
+void CorridorNoSmokeZoneHeight(FormulaWriter& w, double h_nz);
+void CorridorSmokeLayer(FormulaWriter& w, double h_sm);
+void FirstStoreyLevel(FormulaWriter& w, double h_1);
 
 // Page 3, Room and Gallery.
-std::string BurnK(double eta, char separator);
-std::string HeatK(double r, char separator);
-std::string InitialSmokeWidth(double w, char separator);
-std::string GallerySmokeHeight(double z_b, char separator);
-std::string GalleryTopHeight(double h_g, char separator);
+void BurnK(FormulaWriter& w, double eta);
+void HeatK(FormulaWriter& w, double r);
+void InitialSmokeWidth(FormulaWriter& w, double width);
+void GallerySmokeHeight(FormulaWriter& w, double z_b);
+void GalleryTopHeight(FormulaWriter& w, double h_g);
 
 // Page 3, Parking.
-std::string SmokePerimeter(double l_sm, char separator);
-std::string SmokeArea(double a_sm, char separator);
+void SmokePerimeter(FormulaWriter& w, double l_sm);
+void SmokeArea(FormulaWriter& w, double a_sm);
 
 // Page 4.
-std::string OutsideAirTemperature(double celsius, char separator);
-std::string WindSpeed(double v, char separator);
-std::string SectionsHeading(int count);
+void OutsideAirTemperature(FormulaWriter& w, double celsius);
+void WindSpeed(FormulaWriter& w, double v);
+void SectionsHeading(FormulaWriter& w, int count);
 // Section k (1-based) of n: its name line, the valve line (every section but
 // the last, and the only one when n = 1), the horizontal and the vertical
 // part when their section and length are above 0.
-std::string Section(const Ychastok_record& section, int k, int n, char separator);
+void Section(FormulaWriter& w, const Ychastok_record& section, int k, int n);
 
 }  // namespace smoke_lines
 

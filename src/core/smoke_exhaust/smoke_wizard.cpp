@@ -14,6 +14,7 @@
 #include "common/ini_file_error.h"
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "reports/formula_writer.h"
 #include "smoke_exhaust/section_input_limits.h"
 #include "smoke_exhaust/smoke_fields.h"
 #include "smoke_exhaust/smoke_input_limits.h"
@@ -317,31 +318,32 @@ std::optional<Message> SmokeWizard::BurningRoomStep(InputCheckRun& checks) {
     results_.computed.SmokeLayerMax = results_.computed.MinSmokeLayer = true;
   }
 
-  report_.AddLine(smoke_lines::ProjectName(p.ProjectName));
-  report_.AddLine(smoke_lines::Variant(p.CalcVariant));
-  if (corridor) report_.AddLine(smoke_lines::BuildingType(p.Living));
+  FormulaWriter w(report_.TextBuffer(), sep, FormulaBytes::kEscaped);
+  smoke_lines::ProjectName(w, p.ProjectName);
+  smoke_lines::Variant(w, p.CalcVariant);
+  if (corridor) smoke_lines::BuildingType(w, p.Living);
   if (fire_place) {
-    report_.AddLine(smoke_lines::Location(p.InTown));
-    if (p.AUPT != kAuptNone) report_.AddLine(smoke_lines::Sprinklers(p.AUPT));
+    smoke_lines::Location(w, p.InTown);
+    if (p.AUPT != kAuptNone) smoke_lines::Sprinklers(w, p.AUPT);
   }
   if (lengths) {
-    report_.AddLine(smoke_lines::RoomSizeByLengths(a, b, h, sep));
+    smoke_lines::RoomSizeByLengths(w, a, b, h);
   } else {
-    report_.AddLine(smoke_lines::FloorArea(f, sep));
-    report_.AddLine(smoke_lines::MinimalWidth(b, sep));
-    report_.AddLine(smoke_lines::RoomHeight(h, sep));
+    smoke_lines::FloorArea(w, f);
+    smoke_lines::MinimalWidth(w, b);
+    smoke_lines::RoomHeight(w, h);
   }
   if (corridor) {
-    report_.AddLine(smoke_lines::OpeningsHeading());
+    smoke_lines::OpeningsHeading(w);
     for (std::size_t i = 0; i < opening_w.size(); ++i) {
       if (opening_w[i] > 0 && opening_h[i] > 0) {
-        report_.AddLine(smoke_lines::Opening(opening_w[i], opening_h[i], sep));
+        smoke_lines::Opening(w, opening_w[i], opening_h[i]);
       }
     }
     return std::nullopt;
   }
-  report_.AddLine(smoke_lines::NoSmokeZoneHeight(h_nz, sep));
-  report_.AddLine(smoke_lines::RoomSmokeLayer(results_.SmokeLayerMax, sep));
+  smoke_lines::NoSmokeZoneHeight(w, h_nz);
+  smoke_lines::RoomSmokeLayer(w, results_.SmokeLayerMax);
   if (LessBeyondTolerance(results_.SmokeLayerMax, results_.MinSmokeLayer)) {
     return Warning(MinSmokeLayerMessage(FormatShortest(results_.MinSmokeLayer, sep)),
                    Box(SmokeEdit::kNoSmkH));
@@ -364,10 +366,11 @@ std::optional<Message> SmokeWizard::FireLoadStep(InputCheckRun& checks) {
   if (reader.Failed()) return reader.Failure();
   const double t_r = values.Typed(&SmokeProject::AirTemp);  // °C
 
+  FormulaWriter w(report_.TextBuffer(), sep, FormulaBytes::kEscaped);
   if (p.CalcVariant == SmokeVariant::kParking) {
     values.TakeInto(p);
-    report_.AddLine(smoke_lines::FirePower(p.FirePower, sep));
-    report_.AddLine(smoke_lines::RoomAirTemperature(t_r, sep));
+    smoke_lines::FirePower(w, p.FirePower);
+    smoke_lines::RoomAirTemperature(w, t_r);
     return std::nullopt;
   }
 
@@ -383,18 +386,18 @@ std::optional<Message> SmokeWizard::FireLoadStep(InputCheckRun& checks) {
   results_.MaxFlameSpeed = totals.MaxFlameSpeed;
   results_.computed.FireLoadTotals = true;
 
-  report_.AddLine(smoke_lines::FireLoadsHeading());
+  smoke_lines::FireLoadsHeading(w);
   for (const FireLoadSlot& slot : p.FireLoads) {
     if (p.FireLoadMaterials.IsValid(slot.Index)) {
-      report_.AddLine(smoke_lines::FireLoadSlot(p.FireLoadMaterials, slot.Index, slot.Mass, sep));
+      smoke_lines::FireLoadSlot(w, p.FireLoadMaterials, slot.Index, slot.Mass);
     }
   }
   if (std::optional<Message> refused = CheckFireLoadTotals(totals)) {
     return *refused;
   }
-  report_.AddLine(smoke_lines::RoomAirTemperature(t_r, sep));
+  smoke_lines::RoomAirTemperature(w, t_r);
   if (p.CalcVariant == SmokeVariant::kCorridor) {
-    report_.AddLine(smoke_lines::WoodHeatOfCombustion(sep));
+    smoke_lines::WoodHeatOfCombustion(w);
   }
   return std::nullopt;
 }
@@ -419,13 +422,14 @@ std::optional<Message> SmokeWizard::CorridorStep() {
   results_.SmokeLayerMax = h_k - h_nz;
   results_.computed.SmokeLayerMax = true;
 
-  report_.AddLine(smoke_lines::SmokeK(results_.SmokeK, sep));
-  report_.AddLine(smoke_lines::CorridorLength(l_c, sep));
-  report_.AddLine(smoke_lines::CorridorArea(a_c, sep));
-  report_.AddLine(smoke_lines::ExitDoorArea(a_d, sep));
-  report_.AddLine(smoke_lines::DoorHeight(h_d, sep));
-  report_.AddLine(smoke_lines::CorridorHeight(h_k, sep));
-  report_.AddLine(smoke_lines::CorridorNoSmokeZoneHeight(h_nz, sep));
+  FormulaWriter w(report_.TextBuffer(), sep, FormulaBytes::kEscaped);
+  smoke_lines::SmokeK(w, results_.SmokeK);
+  smoke_lines::CorridorLength(w, l_c);
+  smoke_lines::CorridorArea(w, a_c);
+  smoke_lines::ExitDoorArea(w, a_d);
+  smoke_lines::DoorHeight(w, h_d);
+  smoke_lines::CorridorHeight(w, h_k);
+  smoke_lines::CorridorNoSmokeZoneHeight(w, h_nz);
   // The bounds are shown to 15 digits; a value typed as shown must pass.
   const double from = kCorridorNoSmokeZoneLow * h_k;
   const double to = kCorridorNoSmokeZoneHigh * h_k;
@@ -433,8 +437,8 @@ std::optional<Message> SmokeWizard::CorridorStep() {
     return Warning(CorridorNoSmokeZoneMessage(FormatShortest(from, sep), FormatShortest(to, sep)),
                    Box(SmokeEdit::kCrdrNoSmkH));
   }
-  report_.AddLine(smoke_lines::CorridorSmokeLayer(results_.SmokeLayerMax, sep));
-  report_.AddLine(smoke_lines::FirstStoreyLevel(h_1, sep));
+  smoke_lines::CorridorSmokeLayer(w, results_.SmokeLayerMax);
+  smoke_lines::FirstStoreyLevel(w, h_1);
   return std::nullopt;
 }
 
@@ -448,18 +452,19 @@ std::optional<Message> SmokeWizard::FirePlaceStep() {
   const bool gallery = p.CalcVariant == SmokeVariant::kGallery;
   const double eta = p.BurnK;
   const double r = p.HeatK;
-  const double w = p.ISmkW;
+  const double width = p.ISmkW;
   const double z_b = p.GlrSmkH;
   const double h_g = p.GTopH;
 
-  report_.AddLine(smoke_lines::BurnK(eta, sep));
+  FormulaWriter w(report_.TextBuffer(), sep, FormulaBytes::kEscaped);
+  smoke_lines::BurnK(w, eta);
   if (eta < 0 || eta > 1) return Error(std::string(kBurnKRangeMessage), Box(SmokeEdit::kBurnK));
-  report_.AddLine(smoke_lines::HeatK(r, sep));
+  smoke_lines::HeatK(w, r);
   if (r < 0 || r > 1) return Error(std::string(kHeatKRangeMessage), Box(SmokeEdit::kHeatK));
   if (gallery) {
-    report_.AddLine(smoke_lines::InitialSmokeWidth(w, sep));
-    report_.AddLine(smoke_lines::GallerySmokeHeight(z_b, sep));
-    report_.AddLine(smoke_lines::GalleryTopHeight(h_g, sep));
+    smoke_lines::InitialSmokeWidth(w, width);
+    smoke_lines::GallerySmokeHeight(w, z_b);
+    smoke_lines::GalleryTopHeight(w, h_g);
   }
   return std::nullopt;
 }
@@ -474,9 +479,10 @@ std::optional<Message> SmokeWizard::ParkingStep() {
   const double l_sm = p.SmokePerimeter;
   const double a_sm = p.SmokeArea;
   const double r = p.HeatK;
-  report_.AddLine(smoke_lines::SmokePerimeter(l_sm, sep));
-  report_.AddLine(smoke_lines::SmokeArea(a_sm, sep));
-  report_.AddLine(smoke_lines::HeatK(r, sep));
+  FormulaWriter w(report_.TextBuffer(), sep, FormulaBytes::kEscaped);
+  smoke_lines::SmokePerimeter(w, l_sm);
+  smoke_lines::SmokeArea(w, a_sm);
+  smoke_lines::HeatK(w, r);
   return std::nullopt;
 }
 
@@ -489,8 +495,9 @@ std::optional<Message> SmokeWizard::NetworkStep(InputCheckRun& checks) {
   values.TakeInto(p);
   const double t_out = values.Typed(&SmokeProject::OutAirTemp);  // °C
   const double wind = p.WindSpeed;
-  report_.AddLine(smoke_lines::OutsideAirTemperature(t_out, sep));
-  report_.AddLine(smoke_lines::WindSpeed(wind, sep));
+  FormulaWriter w(report_.TextBuffer(), sep, FormulaBytes::kEscaped);
+  smoke_lines::OutsideAirTemperature(w, t_out);
+  smoke_lines::WindSpeed(w, wind);
   if (p.Sections.empty()) return Warning(std::string(kNoSectionsMessage));
   // Sections from a project file did not pass the section dialog.
   for (std::size_t i = 0; i < p.Sections.size(); ++i) {
@@ -499,9 +506,9 @@ std::optional<Message> SmokeWizard::NetworkStep(InputCheckRun& checks) {
   if (checks.Stopped()) return checks.Outcome();
 
   const int n = static_cast<int>(p.Sections.size());
-  report_.AddLine(smoke_lines::SectionsHeading(n));
+  smoke_lines::SectionsHeading(w, n);
   for (int k = 1; k <= n; ++k) {
-    report_.AddLine(smoke_lines::Section(p.Sections[static_cast<std::size_t>(k - 1)], k, n, sep));
+    smoke_lines::Section(w, p.Sections[static_cast<std::size_t>(k - 1)], k, n);
   }
   return std::nullopt;
 }

@@ -16,6 +16,17 @@
 namespace loris {
 namespace {
 
+// What writing through a report's input-line writer appends to its text buffer.
+template <class Write>
+std::string Written(char separator, Write write) {
+  RtfDocument doc;
+  {
+    FormulaWriter w(doc, separator, FormulaBytes::kEscaped);
+    write(w);
+  }
+  return doc.Bytes();
+}
+
 std::string Encoded(std::string_view line) {
   RtfDocument doc;
   RTFAddText(doc, line);
@@ -151,16 +162,20 @@ TEST(SmokeReport, RoomLinesWithSprinklersAndFloorArea) {
 }
 
 TEST(SmokeReport, VariantAndOptionLines) {
-  EXPECT_EQ(smoke_lines::Variant(SmokeVariant::kRoom),
-            "\\par\\b Вариант:    Удаление дыма из зальных помещений различного назначения и"
-            "\\par\\tab\\tab атриумов\\b0\\par ");
-  EXPECT_EQ(smoke_lines::Variant(SmokeVariant::kParking),
-            "\\par\\b Вариант:    Удаление дыма из закрытых надземных и подземных автостоянок"
-            "\\b0\\par ");
-  EXPECT_EQ(smoke_lines::BuildingType(true), "\\par\\b Тип здания:    Жилое\\b0\\par ");
-  EXPECT_EQ(smoke_lines::Location(true), "\\par\\b Местонахождение:    в городе\\b0\\par ");
-  EXPECT_EQ(smoke_lines::Sprinklers(kAuptSprinklers3x3),
-            "\\par\\b Система АУПТ:    спринклеры 3 x 3 м\\b0\\par ");
+  EXPECT_EQ(
+      Written(',', [&](FormulaWriter& w) { smoke_lines::Variant(w, SmokeVariant::kRoom); }),
+      Encoded("\\par\\b Вариант:    Удаление дыма из зальных помещений различного назначения и"
+              "\\par\\tab\\tab атриумов\\b0\\par "));
+  EXPECT_EQ(
+      Written(',', [&](FormulaWriter& w) { smoke_lines::Variant(w, SmokeVariant::kParking); }),
+      Encoded("\\par\\b Вариант:    Удаление дыма из закрытых надземных и подземных автостоянок"
+              "\\b0\\par "));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::BuildingType(w, true); }),
+            Encoded("\\par\\b Тип здания:    Жилое\\b0\\par "));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::Location(w, true); }),
+            Encoded("\\par\\b Местонахождение:    в городе\\b0\\par "));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::Sprinklers(w, kAuptSprinklers3x3); }),
+            Encoded("\\par\\b Система АУПТ:    спринклеры 3 x 3 м\\b0\\par "));
 }
 
 TEST(SmokeReport, PageThreeAndFourLines) {
@@ -192,25 +207,25 @@ TEST(SmokeReport, PageThreeAndFourLines) {
 }
 
 TEST(SmokeReport, CorridorPageThreeLines) {
-  EXPECT_EQ(smoke_lines::SmokeK(1.2, ','),
-            "\\par\\b Коэффициент, k\\sub sm\\nosupersub :    1,2\\b0\\par ");
-  EXPECT_EQ(
-      smoke_lines::CorridorArea(90, ','),
-      "\\par\\b Площадь коридора, A\\sub c\\nosupersub:    90 м\\super 2\\nosupersub \\b0\\par ");
-  EXPECT_EQ(smoke_lines::ExitDoorArea(2, ','),
-            "\\par\\b Площадь двери при выходе из коридора, A\\sub d\\nosupersub:    "
-            "2 м\\super 2\\nosupersub \\b0\\par ");
-  EXPECT_EQ(smoke_lines::CorridorSmokeLayer(2.5, ','),
-            "\\par\\b Предельная толщина дымового слоя, H\\sub sm\\nosupersub  = "
-            "(h\\sub к\\nosupersub  - H\\sub НЗ\\nosupersub ):    2,5 м\\b0\\par ");
-  EXPECT_EQ(
-      smoke_lines::FirstStoreyLevel(0, ','),
-      "\\par\\b Отметка первого обслуживаемого этажа, h\\sub 1\\nosupersub :    0 м\\b0\\par ");
-  EXPECT_EQ(smoke_lines::BurnK(0.85, ','),
-            "\\par\\b Полнота сгорания, \\u0951?:    0,85\\b0\\par ");
-  EXPECT_EQ(smoke_lines::GallerySmokeHeight(9, ','),
-            "\\par\\b Высота от потолка галереи до нижней границы дымового слоя, "
-            "Z\\sub b\\nosupersub :    9 м\\b0\\par ");
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::SmokeK(w, 1.2); }),
+            Encoded("\\par\\b Коэффициент, k\\sub sm\\nosupersub :    1,2\\b0\\par "));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::CorridorArea(w, 90); }),
+            Encoded("\\par\\b Площадь коридора, A\\sub c\\nosupersub:    90 м\\super 2\\nosupersub "
+                    "\\b0\\par "));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::ExitDoorArea(w, 2); }),
+            Encoded("\\par\\b Площадь двери при выходе из коридора, A\\sub d\\nosupersub:    "
+                    "2 м\\super 2\\nosupersub \\b0\\par "));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::CorridorSmokeLayer(w, 2.5); }),
+            Encoded("\\par\\b Предельная толщина дымового слоя, H\\sub sm\\nosupersub  = "
+                    "(h\\sub к\\nosupersub  - H\\sub НЗ\\nosupersub ):    2,5 м\\b0\\par "));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::FirstStoreyLevel(w, 0); }),
+            Encoded("\\par\\b Отметка первого обслуживаемого этажа, h\\sub 1\\nosupersub :    0 "
+                    "м\\b0\\par "));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::BurnK(w, 0.85); }),
+            Encoded("\\par\\b Полнота сгорания, \\u0951?:    0,85\\b0\\par "));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::GallerySmokeHeight(w, 9); }),
+            Encoded("\\par\\b Высота от потолка галереи до нижней границы дымового слоя, "
+                    "Z\\sub b\\nosupersub :    9 м\\b0\\par "));
 }
 
 Ychastok_record Section(std::string name, double hl) {
@@ -232,11 +247,15 @@ TEST(SmokeReport, ValveLineForEverySectionButTheLastOrTheOnlyOne) {
       "     L\\sub Ш\\nosupersub  = 3 м,     \\u0950?\\sub Ш\\nosupersub  = 0,     Металл,"
       "     K\\sub c\\nosupersub  = 1\\par ";
   // One section: its valve line.
-  EXPECT_EQ(smoke_lines::Section(first, 1, 1, ','), "Участок 1 - 1 этаж:\\par " + valve + vertical);
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::Section(w, first, 1, 1); }),
+            Encoded("Участок 1 - 1 этаж:\\par " + valve + vertical));
   // Three sections: valve lines for sections 1 and 2 only.
-  EXPECT_EQ(smoke_lines::Section(first, 1, 3, ','), "Участок 1 - 1 этаж:\\par " + valve + vertical);
-  EXPECT_EQ(smoke_lines::Section(first, 2, 3, ','), "Участок 2 - 1 этаж:\\par " + valve + vertical);
-  EXPECT_EQ(smoke_lines::Section(first, 3, 3, ','), "Участок 3 - 1 этаж:\\par " + vertical);
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::Section(w, first, 1, 3); }),
+            Encoded("Участок 1 - 1 этаж:\\par " + valve + vertical));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::Section(w, first, 2, 3); }),
+            Encoded("Участок 2 - 1 этаж:\\par " + valve + vertical));
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::Section(w, first, 3, 3); }),
+            Encoded("Участок 3 - 1 этаж:\\par " + vertical));
 
   SmokeWizard wizard(',');
   for (int i = 0; i < 3; ++i) wizard.Project().Sections.push_back(first);
@@ -255,16 +274,20 @@ TEST(SmokeReport, HorizontalLineOnlyWithSectionAndLength) {
       "    Горизонтальный участок\\par \\tab F\\sub ВВ\\nosupersub  = 0,48 м\\super 2\\nosupersub ,"
       "     L\\sub ВВ\\nosupersub  = 12,34 м,     \\u0950?\\sub ВВ\\nosupersub  = 1,23,     Бетон,"
       "     k\\sub c\\nosupersub  = 1,7\\par ";
-  EXPECT_NE(smoke_lines::Section(section, 1, 2, ',').find(horizontal), std::string::npos);
+  EXPECT_NE(Written(',', [&](FormulaWriter& w) { smoke_lines::Section(w, section, 1, 2); })
+                .find(Encoded(horizontal)),
+            std::string::npos);
   for (const auto& [f, l] : {std::pair{0.0, 5.0}, std::pair{0.48, 0.0}, std::pair{-1.0, 5.0}}) {
     section.HF = f;
     section.HL = l;
-    EXPECT_EQ(smoke_lines::Section(section, 1, 2, ',').find("Горизонтальный"), std::string::npos);
+    EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::Section(w, section, 1, 2); })
+                  .find(Encoded("Горизонтальный")),
+              std::string::npos);
   }
   section.VF = 0;
-  EXPECT_EQ(
-      smoke_lines::Section(section, 1, 2, ','),
-      "Участок 1:\\par     Клапан 800 x 600 мм,     Сечение 0,453 м\\super 2\\nosupersub \\par ");
+  EXPECT_EQ(Written(',', [&](FormulaWriter& w) { smoke_lines::Section(w, section, 1, 2); }),
+            Encoded("Участок 1:\\par     Клапан 800 x 600 мм,     Сечение 0,453 м\\super "
+                    "2\\nosupersub \\par "));
 }
 
 TEST(SmokeReport, RoomGeometryBlock) {
@@ -301,10 +324,12 @@ TEST(SmokeReport, UserMaterialIsMarkedAndEscaped) {
   material.MinBurnEnergy = 20.5;
   material.SpecBurnSpeed = 0.02;
   const int index = catalogue.AppendUserMaterial(material);
-  EXPECT_EQ(smoke_lines::FireLoadSlot(catalogue, index, 12.5, ','),
-            "\\tab Смесь \\{1\\} (добавлено пользователем)\\par \\tab     m\\sub i\\nosupersub  = "
-            "12,5 кг      Q\\sub нi\\nosupersub  = 20,5 МДж/кг      \\u0936?\\sub i\\nosupersub  = "
-            "0,02 кг/м\\super 2\\nosupersub /с\\par ");
+  EXPECT_EQ(
+      Written(',', [&](FormulaWriter& w) { smoke_lines::FireLoadSlot(w, catalogue, index, 12.5); }),
+      Encoded(
+          "\\tab Смесь \\{1\\} (добавлено пользователем)\\par \\tab     m\\sub i\\nosupersub  = "
+          "12,5 кг      Q\\sub нi\\nosupersub  = 20,5 МДж/кг      \\u0936?\\sub i\\nosupersub  = "
+          "0,02 кг/м\\super 2\\nosupersub /с\\par "));
 }
 
 }  // namespace
