@@ -19,13 +19,13 @@ TArrayPressForFloors FloorPressures(const SupplyProject& p, double rho, double r
     const double level = f == 1 ? p.FirstFloorLevel
                                 : p.SecondFloorLevel + static_cast<double>(f - 2) * p.OGFloorHeight;
     const double pr = kReferencePressure - kGravity * (0.5 * door_height + level) * (rho - rho_r);
-    floors.push_back({static_cast<std::int32_t>(f), pr, fan(pr)});
+    floors.push_back({static_cast<std::int32_t>(f), pr, fan(pr), level});
   }
   for (std::int64_t k = 0; k < below; ++k) {
     const double level = p.FirstFloorLevel - static_cast<double>(k + 1) * p.UGFloorHeight;
     const double pr =
         kReferencePressure + kGravity * (lowest - (0.5 * door_height + level)) * (rho - rho_r);
-    floors.push_back({static_cast<std::int32_t>(-(k + 1)), pr, fan(pr)});
+    floors.push_back({static_cast<std::int32_t>(-(k + 1)), pr, fan(pr), level});
   }
   return floors;
 }

@@ -13,6 +13,7 @@ struct TPressForFloor {
   std::int32_t Floor = 0;  // 1..N above ground, −1..−Nпэ below
   double Pr = 0;           // Pa, in the protected space
   double Psv = 0;          // Pa, of the fan for that floor
+  double Level = 0;        // m, the floor's level
 };
 using TArrayPressForFloors = std::vector<TPressForFloor>;
 

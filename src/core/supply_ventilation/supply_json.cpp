@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/json_writer.h"
+#include "supply_ventilation/supply_compliance.h"
 #include "supply_ventilation/supply_fields.h"
 
 namespace loris {
@@ -73,6 +74,62 @@ void Table(JsonWriter& json, const TArrayPressForFloors& floors) {
   json.EndArray();
 }
 
+// "floors" and "checks": what the code's requirements were checked against
+// and how each came out.
+void Compliance(JsonWriter& json, const SupplyCompliance& compliance) {
+  json.Key("floors");
+  json.BeginArray();
+  for (const SupplyFloor& floor : compliance.floors) {
+    json.BeginObject();
+    json.Key("Floor");
+    json.Integer(floor.Floor);
+    json.Key("Level");
+    json.Number(floor.Level);
+    json.Key("Pressure");
+    json.Number(floor.Pressure);
+    json.Key("DoorDp");
+    json.Number(floor.DoorDp);
+    json.Key("Flow");
+    json.Number(floor.Flow);
+    json.EndObject();
+  }
+  json.EndArray();
+  const auto bound = [&json](const std::optional<double>& value) {
+    if (value) {
+      json.Number(*value);
+    } else {
+      json.Null();
+    }
+  };
+  json.Key("checks");
+  json.BeginArray();
+  for (const SupplyCheck& check : compliance.checks) {
+    json.BeginObject();
+    json.Key("id");
+    json.String(check.requirement->id);
+    json.Key("text");
+    json.String(check.requirement->text);
+    json.Key("clause");
+    json.String(check.requirement->clause);
+    json.Key("value");
+    json.Number(check.value);
+    json.Key("min");
+    bound(check.requirement->min);
+    json.Key("max");
+    bound(check.requirement->max);
+    json.Key("pass");
+    json.Bool(check.pass);
+    json.Key("floor");
+    if (check.floor) {
+      json.Integer(*check.floor);
+    } else {
+      json.Null();
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
 }  // namespace
 
 std::string SupplyReportJson(const SupplyWizard& wizard, const WalkResult& walk) {
@@ -106,6 +163,7 @@ std::string SupplyReportJson(const SupplyWizard& wizard, const WalkResult& walk)
     Table(json, r->Stay);
   }
   json.EndArray();
+  Compliance(json, CheckSupplyCompliance(p, results));
   json.EndObject();
   return json.Text();
 }

@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "supply_ventilation/supply_compliance.h"
 
 namespace loris {
 namespace {
@@ -66,6 +67,13 @@ std::string SupplySummaryText(const SupplyWizard& wizard, const SupplyWalkResult
     return text;
   }
   std::visit(SummaryWriter{text, wizard.Separator()}, wizard.Results());
+  // A failed requirement is a result: one line each, the status stays 0.
+  for (const SupplyCheck& check : CheckSupplyCompliance(p, wizard.Results()).checks) {
+    if (check.pass) continue;
+    text += "Не выполнено (" + std::string(check.requirement->clause) +
+            "): " + std::string(check.requirement->text) + ": " +
+            CheckLine(check, wizard.Separator()) + "\n";
+  }
   return text;
 }
 
