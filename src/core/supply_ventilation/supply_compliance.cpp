@@ -5,6 +5,7 @@
 
 #include "common/number_format.h"
 #include "common/numeric_input.h"
+#include "reports/formula_writer.h"
 
 namespace loris {
 namespace {
@@ -109,6 +110,19 @@ SupplyCompliance CheckSupplyCompliance(const SupplyProject& p, const SupplyResul
         "соответствие требованиям.";
   }
   return out;
+}
+
+void WriteComplianceSection(RtfDocument& doc, const SupplyCompliance& compliance, char separator) {
+  if (compliance.checks.empty()) return;
+  RTFAddRaw(doc, "\\par ");
+  RTFAddSection(doc, kComplianceHeading);
+  FormulaWriter w(doc, separator, FormulaBytes::kEscaped);
+  for (const SupplyCheck& check : compliance.checks) {
+    const SupplyRequirement& r = *check.requirement;
+    w.Raw("\\par ").Raw(r.text).Raw(" (").Raw(r.clause).Raw(")\\par\\tab ");
+    w.Raw(CheckLine(check, separator)).Raw(":    \\b ");
+    w.Raw(check.pass ? "выполнено" : "НЕ ВЫПОЛНЕНО").EndLine();
+  }
 }
 
 std::string CheckLine(const SupplyCheck& check, char separator) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/rtf_document.h"
 #include "supply_ventilation/supply_project.h"
 #include "supply_ventilation/supply_wizard.h"
 
@@ -61,6 +62,13 @@ struct SupplyCompliance {
 
 // The floors and checks of the last calculation; nothing before one.
 SupplyCompliance CheckSupplyCompliance(const SupplyProject& project, const SupplyResults& results);
+
+// The heading of the report's last section, after the calculation.
+inline constexpr std::string_view kComplianceHeading = "ПРОВЕРКА ТРЕБОВАНИЙ";
+
+// Appends that section when something was checked: one line a requirement,
+// what was found and whether it is met.
+void WriteComplianceSection(RtfDocument& doc, const SupplyCompliance& compliance, char separator);
 
 // Whether a value meets a requirement: a bound itself meets it (unless open).
 bool RequirementMet(const SupplyRequirement& requirement, double value);

@@ -9,6 +9,7 @@
 #include "supply_ventilation/airlock_zone_formulas.h"
 #include "supply_ventilation/lift_formulas.h"
 #include "supply_ventilation/stairwell_formulas.h"
+#include "supply_ventilation/supply_compliance.h"
 #include "supply_ventilation/supply_constants.h"
 #include "supply_ventilation/supply_fields.h"
 #include "supply_ventilation/supply_json.h"
@@ -163,6 +164,8 @@ std::optional<Message> SupplyWizard::Next() {
       RTFAddRaw(doc, "\\par ");
       RTFAddSection(doc, kSupplyCalculationHeading);
       if (std::optional<Message> failure = Calculate(p, doc, results, separator_)) return failure;
+      // After the calculation's own lines, whether the system meets the code.
+      WriteComplianceSection(doc, CheckSupplyCompliance(p, results), separator_);
     }
   }
   RTFFinish(doc);
