@@ -46,7 +46,7 @@ std::optional<Message> NotesWarning(const LoadNotes& notes, std::string_view fil
 void LoadNotes::NoteUnreadable(std::string_view section, std::string_view key,
                                std::string_view value, std::string used) {
   unreadable.push_back(
-      {std::string(section), std::string(key), std::string(value), std::move(used)});
+      {std::string(section), std::string(key), std::string(value), std::move(used), false, {}});
 }
 
 std::optional<Message> LoadWarning(const LoadNotes& notes, std::string_view file) {

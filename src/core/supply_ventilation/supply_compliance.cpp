@@ -60,7 +60,7 @@ std::vector<SupplyFloor> FloorsOf(const TArrayPressForFloors& table, double flow
 
 // The lowest (or highest) pressure of a table checked against a requirement.
 SupplyCheck WorstFloor(const SupplyRequirement& r, const TArrayPressForFloors& table, bool lowest) {
-  SupplyCheck check{&r};
+  SupplyCheck check{&r, 0, std::nullopt, false};
   const TPressForFloor* worst = nullptr;
   for (const TPressForFloor& row : table) {
     if (worst == nullptr || (lowest ? row.Pr < worst->Pr : row.Pr > worst->Pr)) worst = &row;
@@ -127,7 +127,9 @@ void WriteComplianceSection(RtfDocument& doc, const SupplyCompliance& compliance
 
 std::string CheckLine(const SupplyCheck& check, char separator) {
   const SupplyRequirement& r = *check.requirement;
-  std::string line = Shown(r, check.value, separator) + " " + std::string(r.unit);
+  std::string line = Shown(r, check.value, separator);
+  line += ' ';
+  line += r.unit;
   if (check.floor) line += " на " + std::to_string(*check.floor) + " этаже";
   line += ", требуется ";
   if (r.min) {
@@ -135,7 +137,8 @@ std::string CheckLine(const SupplyCheck& check, char separator) {
     if (r.max) line += " и ";
   }
   if (r.max) line += "не более " + FormatShortest(*r.max, separator);
-  line += " " + std::string(r.unit);
+  line += ' ';
+  line += r.unit;
   return line;
 }
 
