@@ -130,7 +130,7 @@ loris::SmokeProject Load(std::string_view bytes, char separator,
 std::set<std::string> ShownAsWritten(const loris::LoadNotes& notes) {
   std::set<std::string> names;
   for (const loris::LoadNotes::Unreadable& note : notes.unreadable) {
-    if (!note.shown_in_box) continue;
+    if (!note.ShownInBox()) continue;
     names.insert(note.section + "/" + note.key);
     if (note.section == "Room" && note.key.rfind("Door", 0) == 0) {
       names.insert("Opening" + note.key.substr(note.key.size() - 1) +

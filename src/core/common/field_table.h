@@ -339,22 +339,21 @@ std::optional<BoxMember<P>> BoxMemberOfKey(std::span<const Field<P>> fields,
   return std::nullopt;
 }
 
-// Puts every unreadable value of a box's quantity back into its boxes as the
-// file holds it: the user sees it there, and the page stops on it like on a
-// typed one instead of computing with a default nobody chose.
-// `label_of` names a box as its label reads.
-template <class P, class Edit, class Choices, class Texts, class LabelOf>
+// Puts every unreadable value of a box's quantity back into the boxes that
+// show it (`shows`) as the file holds it: the user sees it there, and the page
+// stops on it like on a typed one instead of computing with a default nobody
+// chose. `label_of` names a box as its label reads.
+template <class P, class Edit, class Choices, class Texts, class Shows, class LabelOf>
 void ShowUnreadableInBoxes(std::span<const Field<P>> fields,
                            std::span<const FieldBox<P, Edit, Choices>> boxes, LoadNotes& notes,
-                           Texts& texts, LabelOf label_of) {
+                           Texts& texts, Shows shows, LabelOf label_of) {
   for (LoadNotes::Unreadable& note : notes.unreadable) {
     const std::optional<BoxMember<P>> member = BoxMemberOfKey(fields, note.section, note.key);
     if (!member) continue;
     for (const auto& box : boxes) {
-      if (box.member != *member) continue;
+      if (box.member != *member || !shows(box)) continue;
       texts[box.edit] = note.value;
-      if (!note.shown_in_box) note.box_label = std::string(label_of(box.edit));
-      note.shown_in_box = true;
+      if (!note.ShownInBox()) note.box_label = std::string(label_of(box.edit));
     }
   }
 }

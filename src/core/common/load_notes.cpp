@@ -34,9 +34,8 @@ std::optional<Message> NotesWarning(const LoadNotes& notes, std::string_view fil
   std::string text = "В файле \"" + std::string(file) + "\" не прочитаны значения параметров:";
   for (const LoadNotes::Unreadable& note : notes.unreadable) {
     text += "\n[" + note.section + "] " + note.key + " = \"" + Printable(note.value) + "\": " +
-            (!note.shown_in_box ? "принято " + note.used
-             : note.box_label.empty() ? std::string("оставлено в поле ввода, исправьте его")
-                                      : "оставлено в поле «" + note.box_label + "», исправьте его");
+            (note.ShownInBox() ? "оставлено в поле «" + note.box_label + "», исправьте его"
+                               : "принято " + note.used);
   }
   return Message{Severity::kWarning, std::move(text)};
 }
@@ -46,7 +45,7 @@ std::optional<Message> NotesWarning(const LoadNotes& notes, std::string_view fil
 void LoadNotes::NoteUnreadable(std::string_view section, std::string_view key,
                                std::string_view value, std::string used) {
   unreadable.push_back(
-      {std::string(section), std::string(key), std::string(value), std::move(used), false, {}});
+      {std::string(section), std::string(key), std::string(value), std::move(used), {}});
 }
 
 std::optional<Message> LoadWarning(const LoadNotes& notes, std::string_view file) {

@@ -19,10 +19,11 @@ struct LoadNotes {
     std::string key;
     std::string value;  // as the file holds it
     std::string used;   // the value taken instead, as the file would hold it
-    // The value stands in its input box as the file holds it, to be
-    // corrected there: "Далее" stops on it like on a typed one.
-    bool shown_in_box = false;
-    std::string box_label;  // that box as its label reads; empty: not known
+    // The box the value stands in as the file holds it, as its label
+    // reads, to be corrected there ("Далее" stops on it like on a typed
+    // one); empty: no box shows it and `used` was taken.
+    std::string box_label;
+    bool ShownInBox() const { return !box_label.empty(); }
   };
   std::vector<Unreadable> unreadable;
   bool found_project_key = false;

@@ -47,10 +47,6 @@ std::string Indexed(std::string_view prefix, std::size_t i) {
   return std::string(prefix) + std::to_string(i);
 }
 
-std::string DoorKey(std::size_t i, char size) {
-  return "Door" + std::to_string(i) + std::string(1, size);
-}
-
 void NumberArray(JsonWriter& json, std::string_view key,
                  const std::array<double, kOpeningRowCount>& values) {
   json.Key(key);
@@ -64,14 +60,14 @@ void NumberArray(JsonWriter& json, std::string_view key,
 const FieldBlock<P> kOpenings{
     [](P& p, const IniFile& ini, LoadNotes& notes) {
       for (std::size_t i = 0; i < p.OpeningW.size(); ++i) {
-        p.OpeningW[i] = ReadNumberKey(ini, "Room", DoorKey(i, 'W'), 0, notes);
-        p.OpeningH[i] = ReadNumberKey(ini, "Room", DoorKey(i, 'H'), 0, notes);
+        p.OpeningW[i] = ReadNumberKey(ini, "Room", OpeningKey(i, kOpeningWidthColumn), 0, notes);
+        p.OpeningH[i] = ReadNumberKey(ini, "Room", OpeningKey(i, kOpeningHeightColumn), 0, notes);
       }
     },
     [](const P& p, IniFile& ini, char separator) {
       for (std::size_t i = 0; i < p.OpeningW.size(); ++i) {
-        ini.WriteFloat("Room", DoorKey(i, 'W'), p.OpeningW[i], separator);
-        ini.WriteFloat("Room", DoorKey(i, 'H'), p.OpeningH[i], separator);
+        ini.WriteFloat("Room", OpeningKey(i, kOpeningWidthColumn), p.OpeningW[i], separator);
+        ini.WriteFloat("Room", OpeningKey(i, kOpeningHeightColumn), p.OpeningH[i], separator);
       }
     },
     [](const P& p, JsonWriter& json) {
@@ -303,6 +299,10 @@ const std::array<SmokeBox, kSmokeEditCount> kBoxes{{
 }  // namespace
 
 std::span<const SmokeField> SmokeFields() { return kFields; }
+
+std::string OpeningKey(std::size_t row, int column) {
+  return "Door" + std::to_string(row) + (column == kOpeningWidthColumn ? "W" : "H");
+}
 
 std::span<const std::string_view> SmokeFileLayout() { return kLayout; }
 

@@ -3,7 +3,9 @@
 // each described once (see common/field_table.h). The project file, the JSON
 // inputs, the filling of the boxes, the page reads and the save all run from
 // these tables.
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/field_table.h"
@@ -24,6 +26,9 @@ std::span<const std::string_view> SmokeFileLayout();
 // The numeric boxes of the wizard pages in the order each page reads them;
 // `view` is a SmokePageView.
 std::span<const SmokeBox> SmokeBoxes();
+
+// The [Room] key of an opening cell: "Door<row>W" or "Door<row>H".
+std::string OpeningKey(std::size_t row, int column);
 
 // The box of an edit.
 const SmokeBox& SmokeBoxOf(SmokeEdit edit);

@@ -31,12 +31,9 @@ constexpr std::string_view kNotSaved =
 void ShowUnreadableInGrids(SmokeProject& p, LoadNotes& notes) {
   for (LoadNotes::Unreadable& note : notes.unreadable) {
     for (std::size_t i = 0; i < p.OpeningW.size(); ++i) {
-      for (const auto& [column, size] :
-           {std::pair{kOpeningWidthColumn, 'W'}, std::pair{kOpeningHeightColumn, 'H'}}) {
-        const std::string key = "Door" + std::to_string(i) + std::string(1, size);
-        if (note.section == "Room" && note.key == key) {
+      for (const int column : {kOpeningWidthColumn, kOpeningHeightColumn}) {
+        if (note.section == "Room" && note.key == OpeningKey(i, column)) {
           p.Edits.Openings[i][static_cast<std::size_t>(column)] = note.value;
-          note.shown_in_box = true;
           note.box_label = OpeningLabel(static_cast<int>(i), column);
         }
       }
@@ -44,7 +41,6 @@ void ShowUnreadableInGrids(SmokeProject& p, LoadNotes& notes) {
     for (std::size_t i = 0; i < p.FireLoads.size(); ++i) {
       if (note.section == "FLoad" + std::to_string(i) && note.key == "Mass") {
         p.FireLoads[i].MassText = note.value;
-        note.shown_in_box = true;
         note.box_label = MassLabel(static_cast<int>(i));
       }
     }
@@ -63,8 +59,9 @@ SmokeProject ReadSmokeProject(const IniFile& ini, char separator, LoadNotes* not
   ReadFields(SmokeFields(), p, ini, noted);
   noted.unended_last_line = ini.UnendedLastLine();
   ShowFieldsInEdits(p, separator);
-  ShowUnreadableInBoxes(SmokeFields(), SmokeBoxes(), noted, p.Edits,
-                        [](SmokeEdit edit) { return SmokeInputLimits(edit).label; });
+  ShowUnreadableInBoxes(
+      SmokeFields(), SmokeBoxes(), noted, p.Edits, [](const SmokeBox&) { return true; },
+      [](SmokeEdit edit) { return SmokeInputLimits(edit).label; });
   ShowUnreadableInGrids(p, noted);
   return p;
 }

@@ -154,8 +154,8 @@ class SmokeWizard : public CalculationTask {
   // project stays and the message says why.
   std::optional<Message> LoadProjectFile(const std::string& path) override;
   // What the last LoadProjectFile noticed in a file it loaded all the same:
-  // values it could not read (their defaults were taken) or a file without
-  // any project key. A warning for the user; none after a clean load.
+  // values it could not read (left in their boxes, or their defaults taken),
+  // a file cut short or without any project key. A warning for the user; none after a clean load.
   const std::optional<Message>& LoadWarning() const override { return load_warning_; }
   // Saves to a ".smkprj" file (see smoke_project_file.h); `created` is the
   // date and time for the header. The message says why nothing was saved.

@@ -66,17 +66,12 @@ void ReadSupplyProject(const IniFile& ini, SupplyProject& p, char separator, Loa
   if (variant == SupplyVariant::kStairwellAbove || variant == SupplyVariant::kStairwellUnder) {
     if (p.ClosedDoorSpecResist == 0) p.Edits[SupplyEdit::kClosedDoorSpecResist].clear();
   }
-  // A value that could not be read stands in its box as the file holds it.
-  for (LoadNotes::Unreadable& note : notes.unreadable) {
-    const std::optional<BoxMember<SupplyProject>> member =
-        BoxMemberOfKey(fields, note.section, note.key);
-    if (!member) continue;
-    if (const SupplyBox* box = VariantBoxOf(variant, *member)) {
-      p.Edits[box->edit] = note.value;
-      note.shown_in_box = true;
-      note.box_label = std::string(SupplyInputLimits(box->edit).label);
-    }
-  }
+  // A value that could not be read stands in the variant's box as the file
+  // holds it.
+  ShowUnreadableInBoxes(
+      fields, SupplyBoxes(), notes, p.Edits,
+      [variant](const SupplyBox& box) { return VariantBoxOf(variant, box.member) == &box; },
+      [](SupplyEdit edit) { return SupplyInputLimits(edit).label; });
   notes.unended_last_line = ini.UnendedLastLine();
 }
 
