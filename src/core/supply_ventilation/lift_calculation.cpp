@@ -81,16 +81,18 @@ LiftResults CalcLiftAbove(SupplyProject& p) {
   const double c = OpenDoorResistance(p, p.LiftFenceHallAll);
   const double d = c != 0 ? 2 * r.RhoL * (r.Pl2 + kHalfGravity * hdl * (r.RhoA - r.RhoL)) / c : 0;
   r.Gl1 = d >= 0 ? std::sqrt(d) : 0;
-  if (r.Slr != 0) {
-    for (std::int64_t j = 2; j <= p.OGFloorQty; ++j) {
-      const double radicand =
-          (r.PlI +
-           kGravity *
-               (p.SecondFloorLevel + static_cast<double>(j - 2) * p.OGFloorHeight + 0.5 * hdl) *
-               (r.RhoL - r.RhoR)) /
-          r.Slr;
-      if (radicand >= 0) r.SumDGl += std::sqrt(radicand);
+  const double open_dp = r.Pl2 + kHalfGravity * hdl * (r.RhoA - r.RhoL);
+  r.Walk.push_back({1, p.FirstFloorLevel, open_dp, open_dp, r.Gl1, true});
+  for (std::int64_t j = 2; j <= p.OGFloorQty; ++j) {
+    const double level = p.SecondFloorLevel + static_cast<double>(j - 2) * p.OGFloorHeight;
+    const double dp = r.PlI + kGravity * (level + 0.5 * hdl) * (r.RhoL - r.RhoR);
+    double dg = 0;
+    if (r.Slr != 0) {
+      const double radicand = dp / r.Slr;
+      if (radicand >= 0) dg = std::sqrt(radicand);
     }
+    r.SumDGl += dg;
+    r.Walk.push_back({static_cast<int>(j), level, dp, dp, dg, false});
   }
   r.SumGl = r.Gl1 + r.SumDGl;
   r.hlN = (p.OGFloorQty - 1.0) * p.OGFloorHeight + p.SecondFloorLevel - p.FirstFloorLevel;
@@ -114,15 +116,23 @@ LiftResults CalcLiftBelow(SupplyProject& p) {
                              c;
   r.Gl1 = d >= 0 ? std::sqrt(d) : 0;
   r.PlI = r.PlNpe;
-  if (!IsNearZero(r.Slr)) {
-    for (std::int64_t k = 1; k <= p.UGFloorQty; ++k) {
-      const double radicand =
-          (r.PlI + kGravity *
-                       (static_cast<double>(k - p.UGFloorQty) * p.UGFloorHeight - 0.5 * hdl) *
-                       (r.RhoL - r.RhoR)) /
-          r.Slr;
-      if (radicand >= 0) r.SumDGl += std::sqrt(radicand);
+  const double open_dp = kReferencePressure - kHalfGravity * hdl * (r.RhoL - r.RhoR) + r.Wind -
+                         kGravity * (r.hNpe - 0.5 * hdl) * (r.RhoA - r.RhoL);
+  r.Walk.push_back({1, p.FirstFloorLevel, open_dp, open_dp, r.Gl1, true});
+  // Term k of the sum is the k-th floor below ground.
+  for (std::int64_t k = 1; k <= p.UGFloorQty; ++k) {
+    const double dp =
+        r.PlI + kGravity * (static_cast<double>(k - p.UGFloorQty) * p.UGFloorHeight - 0.5 * hdl) *
+                    (r.RhoL - r.RhoR);
+    double dg = 0;
+    if (!IsNearZero(r.Slr)) {
+      const double radicand = dp / r.Slr;
+      if (radicand >= 0) dg = std::sqrt(radicand);
     }
+    r.SumDGl += dg;
+    r.Walk.push_back({static_cast<int>(-k),
+                      p.FirstFloorLevel - static_cast<double>(k) * p.UGFloorHeight, dp, dp, dg,
+                      false});
   }
   r.SumGl = r.Gl1 + r.SumDGl;
   r.hlN = p.UGFloorQty * p.UGFloorHeight;

@@ -3,6 +3,9 @@
 // (LIFT-UG): the flow through the open doors of the main landing floor plus
 // the leakage through the closed shaft and hall doors of the other floors at
 // a uniform shaft pressure; then the fan duty.
+#include <vector>
+
+#include "supply_ventilation/supply_floor.h"
 #include "supply_ventilation/supply_project.h"
 
 namespace loris {
@@ -18,6 +21,8 @@ struct LiftResults {
   double hNpe = 0, PlNpe = 0, PlI = 0;
   double Gl1 = 0, SumDGl = 0, SumGl = 0;
   double h0l = 0, hlN = 0, Lv = 0, Psv = 0;
+  // The main landing floor (doors open), then each floor of the leakage sum.
+  std::vector<SupplyFloor> Walk;
 };
 
 // The derived ξl, Sdl and Sdr replace their quantities in `project`.

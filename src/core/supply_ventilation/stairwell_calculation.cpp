@@ -110,6 +110,7 @@ StairwellOutcome CalcStairwellAbove(const SupplyProject& p, char separator) {
   const double window_factor = p.SWJoinWall ? 1 : 0;
   const double door_root = std::sqrt(std::fabs(p.ClosedDoorSpecResist));
   double v = Velocity(flow, r.RhoS, p.SWProjArea, 1000);
+  r.Walk.push_back({i, r.Hi, r.PsI, r.PsI - r.Pwind, r.Gs, true});
   for (std::int64_t j = std::int64_t{i} + 1; j <= r.TopFloor; ++j) {
     pressure += 0.5 * p.SWKoefXis * r.RhoS * v * v;
     const double pj = g *
@@ -128,6 +129,9 @@ StairwellOutcome CalcStairwellAbove(const SupplyProject& p, char separator) {
     }
     flow += dg;
     v = Velocity(flow, r.RhoS, p.SWProjArea, 1000);
+    r.Walk.push_back({static_cast<int>(j),
+                      p.SecondFloorLevel + static_cast<double>(j - 2) * p.OGFloorHeight, pj,
+                      pj - r.Pwind, dg, false});
   }
   r.SumGs = flow;
   r.Ps = pressure;
@@ -179,13 +183,19 @@ StairwellOutcome CalcStairwellBelow(const SupplyProject& p) {
   const double door_share = door_root == 0 ? 0 : p.DoorwayArea / door_root;
   double pressure = r.PsI;
   double flow = r.Gs;
+  // Underground floor k is the k-th below ground, the design floor the first.
+  const auto level = [&](std::int64_t k) {
+    return p.FirstFloorLevel - static_cast<double>(k) * p.UGFloorHeight;
+  };
+  r.Walk.push_back({-1, level(1), r.PsI, r.PsI, r.Gs, true});
   for (std::int64_t k_floor = 2; k_floor <= p.UGFloorQty; ++k_floor) {
     pressure += 0.5 * p.SWKoefXis * r.RhoS * v * v;
-    flow += std::sqrt(std::fabs(
-                pressure -
-                g * (h_low + static_cast<double>(k_floor) * p.UGFloorHeight + 0.5 * hd) * drho)) *
-            door_share;
+    const double dp =
+        pressure - g * (h_low + static_cast<double>(k_floor) * p.UGFloorHeight + 0.5 * hd) * drho;
+    const double dg = std::sqrt(std::fabs(dp)) * door_share;
+    flow += dg;
     v = Velocity(flow, r.RhoS, p.SWProjArea, 1000);
+    r.Walk.push_back({static_cast<int>(-k_floor), level(k_floor), pressure, dp, dg, false});
   }
   r.SumGs = flow;
   r.Ps = pressure;

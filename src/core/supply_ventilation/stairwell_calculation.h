@@ -4,8 +4,10 @@
 // the leakage through the closed doors (and windows above ground) while the
 // pressure grows by the stairwell's resistance; then the fan duty.
 #include <optional>
+#include <vector>
 
 #include "common/message.h"
+#include "supply_ventilation/supply_floor.h"
 #include "supply_ventilation/supply_project.h"
 
 namespace loris {
@@ -26,6 +28,8 @@ struct StairwellResults {
   double SumGs = 0, Ps = 0, vs = 0;
   double HeadLevel = 0;  // SW-OG
   double hOs = 0, hsN = 0, Lv = 0, Psv = 0;
+  // The design floor, then each floor the summation took, in its order.
+  std::vector<SupplyFloor> Walk;
 };
 
 struct StairwellOutcome {

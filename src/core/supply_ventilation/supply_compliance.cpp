@@ -1,6 +1,7 @@
 #include "supply_ventilation/supply_compliance.h"
 
-#include <array>
+#include <algorithm>
+#include <limits>
 #include <variant>
 
 #include "common/number_format.h"
@@ -9,30 +10,6 @@
 
 namespace loris {
 namespace {
-
-constexpr std::string_view kPressureClause = "СП 7.13130.2013, п. 7.16 б";
-constexpr std::string_view kZoneClause = "СП 7.13130.2013, п. 7.15 г";
-
-enum Requirement {
-  kClosedMin,
-  kClosedMax,
-  kOpenPositive,
-  kZoneDoorVelocity,
-};
-
-const std::array<SupplyRequirement, 4> kRequirements{{
-    {"closed_door_overpressure_min",
-     "Избыточное давление при закрытых дверях не менее 20 Па на каждом этаже", kPressureClause,
-     "Па", 20.0, std::nullopt},
-    {"closed_door_overpressure_max",
-     "Избыточное давление при закрытых дверях не более 150 Па на каждом этаже", kPressureClause,
-     "Па", std::nullopt, 150.0},
-    {"open_door_pressure_positive",
-     "Давление при открытых дверях выше 0 на каждом этаже (иначе дым проникает на этаж)",
-     kPressureClause, "Па", 0.0, std::nullopt, true},
-    {"zone_door_velocity_min", "Скорость воздуха через одну открытую дверь не менее 1,5 м/с",
-     kZoneClause, "м/с", 1.5, std::nullopt},
-}};
 
 // Two decimals, unless rounding hides why the value meets its requirement or
 // fails it (it would land on a bound, or on the other side of one): then
@@ -49,66 +26,107 @@ std::string Shown(const SupplyRequirement& r, double value, char separator) {
 }
 
 // The floors of a pressure table, the same supply flow into each.
-std::vector<SupplyFloor> FloorsOf(const TArrayPressForFloors& table, double flow) {
+std::vector<SupplyFloor> FloorsOf(const TArrayPressForFloors& table, double flow, bool open) {
   std::vector<SupplyFloor> floors;
   floors.reserve(table.size());
   for (const TPressForFloor& row : table) {
-    floors.push_back({row.Floor, row.Level, row.Pr, row.Pr, flow});
+    floors.push_back({row.Floor, row.Level, row.Pr, row.Pr, flow, open});
   }
   return floors;
 }
 
-// The lowest (or highest) pressure of a table checked against a requirement.
-SupplyCheck WorstFloor(const SupplyRequirement& r, const TArrayPressForFloors& table, bool lowest) {
-  SupplyCheck check{&r, 0, std::nullopt, false};
-  const TPressForFloor* worst = nullptr;
-  for (const TPressForFloor& row : table) {
-    if (worst == nullptr || (lowest ? row.Pr < worst->Pr : row.Pr > worst->Pr)) worst = &row;
+// How far inside its bounds a value lies; below 0 it fails.
+double Margin(const SupplyRequirement& r, double value) {
+  double margin = std::numeric_limits<double>::infinity();
+  if (r.min) margin = std::min(margin, value - *r.min);
+  if (r.max) margin = std::min(margin, *r.max - value);
+  return margin;
+}
+
+// The floor nearest to failing (or failing the most) names the check.
+SupplyCheck WorstFloor(const AppliedRequirement& a, const std::vector<SupplyFloor>& floors) {
+  SupplyCheck check{a.requirement, a.code, a.overridden, 0, std::nullopt, false};
+  const SupplyFloor* worst = nullptr;
+  for (const SupplyFloor& f : floors) {
+    if (worst == nullptr ||
+        Margin(a.requirement, f.DoorDp) < Margin(a.requirement, worst->DoorDp)) {
+      worst = &f;
+    }
   }
-  if (worst == nullptr) return check;
-  check.value = worst->Pr;
+  check.value = worst->DoorDp;
   check.floor = worst->Floor;
-  check.pass = RequirementMet(r, worst->Pr);
+  check.pass = RequirementMet(a.requirement, worst->DoorDp);
   return check;
 }
 
-void ClosedDoorChecks(const TArrayPressForFloors& table, SupplyCompliance& out) {
-  if (table.empty()) return;
-  out.checks.push_back(WorstFloor(kRequirements[kClosedMin], table, true));
-  out.checks.push_back(WorstFloor(kRequirements[kClosedMax], table, false));
+// A typed design value a requirement reads, where the variant has one.
+std::optional<double> DesignValue(const SupplyRequirement& r, const SupplyProject& p,
+                                  const SupplyResults& results) {
+  if (r.id == "zone_door_velocity_min" && std::holds_alternative<ZoneResults>(results)) {
+    return p.ZoneDoorAirSpeed;
+  }
+  return std::nullopt;
+}
+
+std::vector<SupplyFloor> Walked(const SupplyResults& results,
+                                std::vector<SupplyFloor>& evacuation) {
+  if (const auto* stairwell = std::get_if<StairwellResults>(&results)) return stairwell->Walk;
+  if (const auto* lift = std::get_if<LiftResults>(&results)) return lift->Walk;
+  // The airlock's doors closed: its table is the overpressure over the floors.
+  if (const auto* airlock = std::get_if<AirlockResults>(&results)) {
+    return FloorsOf(airlock->Floors, airlock->Gr, false);
+  }
+  // While people stay, the zone's doors are closed (ρ = ρs); during the
+  // evacuation one is open (ρ = ρa).
+  if (const auto* zone = std::get_if<ZoneResults>(&results)) {
+    evacuation = FloorsOf(zone->Evacuation, zone->GsfP, true);
+    return FloorsOf(zone->Stay, zone->GsfP, false);
+  }
+  return {};
+}
+
+// The floors of the space the method leaves out of its walk.
+std::string Unwalked(const SupplyProject& p, const SupplyResults& results) {
+  if (std::holds_alternative<LiftResults>(results) && p.Variant == SupplyVariant::kLiftAbove &&
+      p.LiftJoinUG && p.UGFloorQty > 0) {
+    const std::string floors =
+        p.UGFloorQty == 1 ? "этаж -1" : "этажи с -1 по -" + std::to_string(p.UGFloorQty);
+    return "Подземные " + floors +
+           " лифтовой шахты методика поэтажно не рассматривает: они не проверены.";
+  }
+  return {};
 }
 
 }  // namespace
 
-std::span<const SupplyRequirement> SupplyRequirements() { return kRequirements; }
-
-bool RequirementMet(const SupplyRequirement& r, double value) {
-  if (r.min && (r.min_open ? !(value > *r.min) : !(value >= *r.min))) return false;
-  return !(r.max && !(value <= *r.max));
+std::vector<SupplyFloor> FloorsInState(const SupplyCompliance& c, RequirementState state) {
+  std::vector<SupplyFloor> floors;
+  if (state == RequirementState::kDesignValue) return floors;
+  const bool open = state == RequirementState::kDoorOpen;
+  for (const SupplyFloor& f : c.floors) {
+    if (f.DoorOpen == open) floors.push_back(f);
+  }
+  if (open) floors.insert(floors.end(), c.evacuation.begin(), c.evacuation.end());
+  return floors;
 }
 
 SupplyCompliance CheckSupplyCompliance(const SupplyProject& p, const SupplyResults& results) {
   SupplyCompliance out;
-  if (const auto* airlock = std::get_if<AirlockResults>(&results)) {
-    // The airlock's doors closed: its table is the overpressure over the floors.
-    out.floors = FloorsOf(airlock->Floors, airlock->Gr);
-    ClosedDoorChecks(airlock->Floors, out);
-  } else if (const auto* zone = std::get_if<ZoneResults>(&results)) {
-    // While people stay, the doors are closed (ρ = ρs); during the evacuation
-    // one is open (ρ = ρa).
-    out.floors = FloorsOf(zone->Stay, zone->GsfP);
-    ClosedDoorChecks(zone->Stay, out);
-    if (!zone->Evacuation.empty()) {
-      out.checks.push_back(WorstFloor(kRequirements[kOpenPositive], zone->Evacuation, true));
+  if (std::holds_alternative<std::monostate>(results)) return out;
+  out.floors = Walked(results, out.evacuation);
+  for (const SupplyRequirement& code : SupplyRequirements()) {
+    const AppliedRequirement a = ApplyOverrides(code, p.Requirements);
+    if (code.state == RequirementState::kDesignValue) {
+      if (const std::optional<double> value = DesignValue(code, p, results)) {
+        out.checks.push_back({a.requirement, a.code, a.overridden, *value, std::nullopt,
+                              RequirementMet(a.requirement, *value)});
+      }
+      continue;
     }
-    const SupplyRequirement& velocity = kRequirements[kZoneDoorVelocity];
-    out.checks.push_back({&velocity, p.ZoneDoorAirSpeed, std::nullopt,
-                          RequirementMet(velocity, p.ZoneDoorAirSpeed)});
-  } else if (!std::holds_alternative<std::monostate>(results)) {
-    out.unchecked =
-        "Давления по этажам лестничных клеток и лифтовых шахт пока не проверяются на "
-        "соответствие требованиям.";
+    const std::vector<SupplyFloor> floors = FloorsInState(out, code.state);
+    if (!floors.empty()) out.checks.push_back(WorstFloor(a, floors));
   }
+  out.unchecked = Unwalked(p, results);
   return out;
 }
 
@@ -118,28 +136,29 @@ void WriteComplianceSection(RtfDocument& doc, const SupplyCompliance& compliance
   RTFAddSection(doc, kComplianceHeading);
   FormulaWriter w(doc, separator, FormulaBytes::kEscaped);
   for (const SupplyCheck& check : compliance.checks) {
-    const SupplyRequirement& r = *check.requirement;
+    const SupplyRequirement& r = check.requirement;
     w.Raw("\\par ").Raw(r.text).Raw(" (").Raw(r.clause).Raw(")\\par\\tab ");
     w.Raw(CheckLine(check, separator)).Raw(":    \\b ");
     w.Raw(check.pass ? "выполнено" : "НЕ ВЫПОЛНЕНО").EndLine();
+    if (check.overridden) w.Raw("\\tab ").Raw(OverrideText(check, separator)).Raw("\\par ");
   }
+  if (!compliance.unchecked.empty()) w.Raw("\\par ").Raw(compliance.unchecked).Raw("\\par ");
 }
 
 std::string CheckLine(const SupplyCheck& check, char separator) {
-  const SupplyRequirement& r = *check.requirement;
+  const SupplyRequirement& r = check.requirement;
   std::string line = Shown(r, check.value, separator);
   line += ' ';
   line += r.unit;
   if (check.floor) line += " на " + std::to_string(*check.floor) + " этаже";
-  line += ", требуется ";
-  if (r.min) {
-    line += (r.min_open ? "выше " : "не менее ") + FormatShortest(*r.min, separator);
-    if (r.max) line += " и ";
-  }
-  if (r.max) line += "не более " + FormatShortest(*r.max, separator);
-  line += ' ';
-  line += r.unit;
+  line += ", требуется " + LimitText(r, separator);
   return line;
+}
+
+std::string OverrideText(const SupplyCheck& check, char separator) {
+  if (!check.overridden || check.code == nullptr) return {};
+  return "предел принят в проекте: " + LimitText(check.requirement, separator) + " вместо " +
+         LimitText(*check.code, separator) + " по СП";
 }
 
 }  // namespace loris

@@ -106,17 +106,17 @@ void Compliance(JsonWriter& json, const SupplyCompliance& compliance) {
   for (const SupplyCheck& check : compliance.checks) {
     json.BeginObject();
     json.Key("id");
-    json.String(check.requirement->id);
+    json.String(check.requirement.id);
     json.Key("text");
-    json.String(check.requirement->text);
+    json.String(check.requirement.text);
     json.Key("clause");
-    json.String(check.requirement->clause);
+    json.String(check.requirement.clause);
     json.Key("value");
     json.Number(check.value);
     json.Key("min");
-    bound(check.requirement->min);
+    bound(check.requirement.min);
     json.Key("max");
-    bound(check.requirement->max);
+    bound(check.requirement.max);
     json.Key("pass");
     json.Bool(check.pass);
     json.Key("floor");

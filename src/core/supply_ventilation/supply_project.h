@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "supply_ventilation/supply_requirements.h"
+
 namespace loris {
 
 enum class SupplyVariant : int {
@@ -270,6 +272,9 @@ struct SupplyProject {
   bool OutsideExitUsed = false;   // CalcTerm7_SWOutsideExit
   std::int32_t TmbrCalcType = 1;  // 1..4
   double UGLowestLevel = 0;       // hNпэ of the stairwell below ground, m
+
+  // The project's own limits of the code's requirements, where it sets any.
+  RequirementOverrides Requirements;
 
   // What the user typed (the project name is kept as typed in ProjectName).
   SupplyEditTexts Edits;

@@ -72,6 +72,7 @@ void ReadSupplyProject(const IniFile& ini, SupplyProject& p, char separator, Loa
       fields, SupplyBoxes(), notes, p.Edits,
       [variant](const SupplyBox& box) { return VariantBoxOf(variant, box.member) == &box; },
       [](SupplyEdit edit) { return SupplyInputLimits(edit).label; });
+  p.Requirements = ReadRequirementOverrides(ini, notes);
   notes.unended_last_line = ini.UnendedLastLine();
 }
 
@@ -87,6 +88,7 @@ IniFile WriteSupplyProject(const SupplyProject& p, char separator, std::string_v
   ini.WriteString("Project", "Descr1", kIsrprjDescr1);
   ini.WriteString("Project", "Descr2", SupplyVariantText(p.Variant));
   WriteFields(SupplyFileFields(p.Variant), SupplyFileLayout(p.Variant), p, ini, separator);
+  WriteRequirementOverrides(p.Requirements, ini, separator);
   return ini;
 }
 

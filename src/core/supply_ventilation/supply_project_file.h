@@ -1,8 +1,9 @@
 #pragma once
 // The ".isrprj" project file of a supply ventilation calculation: a profile
 // (INI) file in code page 1251 with CR LF lines behind a comment header,
-// holding [Project] and the sections of the chosen variant only. Results are
-// not stored; the wizard computes them again.
+// holding [Project] and the sections of the chosen variant only, then
+// [Requirements] when the project sets limits of its own. Results are not
+// stored; the wizard computes them again.
 //
 // Loading never fails on content: every key has its default, an unknown
 // variant loads as "SW-OG". Only a file that cannot be read is an error.

@@ -70,8 +70,8 @@ std::string SupplySummaryText(const SupplyWizard& wizard, const SupplyWalkResult
   // A failed requirement is a result: one line each, the status stays 0.
   for (const SupplyCheck& check : CheckSupplyCompliance(p, wizard.Results()).checks) {
     if (check.pass) continue;
-    text += "Не выполнено (" + std::string(check.requirement->clause) +
-            "): " + std::string(check.requirement->text) + ": " +
+    text += "Не выполнено (" + std::string(check.requirement.clause) +
+            "): " + std::string(check.requirement.text) + ": " +
             CheckLine(check, wizard.Separator()) + "\n";
   }
   return text;

@@ -149,6 +149,7 @@ std::optional<Message> SupplyWizard::Next() {
   if (page_ == SupplyPage::kStart) p.Variant = p.Choices.variant;
   WriteSupplyProjectLines(doc, p);
   SupplyResults results = results_;
+  std::optional<ShownCalculation> shown;
   if (page_ != SupplyPage::kStart) {
     BoxReader reader(separator_);
     InputCheckRun checks(confirmed_, separator_);
@@ -164,6 +165,7 @@ std::optional<Message> SupplyWizard::Next() {
       RTFAddRaw(doc, "\\par ");
       RTFAddSection(doc, kSupplyCalculationHeading);
       if (std::optional<Message> failure = Calculate(p, doc, results, separator_)) return failure;
+      shown = ShownCalculation{doc, p};
       // After the calculation's own lines, whether the system meets the code.
       WriteComplianceSection(doc, CheckSupplyCompliance(p, results), separator_);
     }
@@ -172,8 +174,24 @@ std::optional<Message> SupplyWizard::Next() {
   project_ = std::move(p);
   report_ = std::move(doc);
   results_ = std::move(results);
+  shown_ = std::move(shown);
   Advance();
   return std::nullopt;
+}
+
+SupplyCompliance SupplyWizard::Compliance() const {
+  if (!shown_) return {};
+  return CheckSupplyCompliance(shown_->project, results_);
+}
+
+void SupplyWizard::SetRequirementBound(std::string_view id, bool max, std::optional<double> value) {
+  SetOverrideBound(project_.Requirements, id, max, value);
+  if (!shown_) return;
+  shown_->project.Requirements = project_.Requirements;
+  RtfDocument doc = shown_->lines;
+  WriteComplianceSection(doc, Compliance(), separator_);
+  RTFFinish(doc);
+  report_ = std::move(doc);
 }
 
 void SupplyWizard::ConfirmQuestion() { confirmed_.ConfirmPending(); }

@@ -22,11 +22,10 @@
 #include "common/input_limits.h"
 #include "common/message.h"
 #include "reports/rtf_document.h"
-#include "supply_ventilation/airlock_zone_calculation.h"
-#include "supply_ventilation/lift_calculation.h"
-#include "supply_ventilation/stairwell_calculation.h"
+#include "supply_ventilation/supply_compliance.h"
 #include "supply_ventilation/supply_pages.h"
 #include "supply_ventilation/supply_project.h"
+#include "supply_ventilation/supply_results.h"
 
 namespace loris {
 
@@ -62,10 +61,6 @@ struct SupplyWizardState {
   std::string ug_press_floor_hint;  // LabTmbrUGPressFloorTip
 };
 
-// What the last calculation computed, by variant.
-using SupplyResults =
-    std::variant<std::monostate, StairwellResults, LiftResults, AirlockResults, ZoneResults>;
-
 class SupplyWizard : public CalculationTask {
  public:
   explicit SupplyWizard(char separator);
@@ -99,6 +94,14 @@ class SupplyWizard : public CalculationTask {
   const RtfDocument& Report() const { return report_; }
   const std::string& ReportBytes() const override { return report_.Bytes(); }
   const SupplyResults& Results() const { return results_; }
+  // The checks of the calculation the report shows; nothing before one.
+  SupplyCompliance Compliance() const;
+
+  // ---- the project's own limits of the code's requirements
+  const RequirementOverrides& Requirements() const { return project_.Requirements; }
+  // Sets one bound (nullopt: the code's again); a report that shows a
+  // calculation gets its checks written anew.
+  void SetRequirementBound(std::string_view id, bool max, std::optional<double> value);
 
   // ---- project files
   // Reads a ".isrprj" file; the start page is shown and the report keeps
@@ -126,6 +129,13 @@ class SupplyWizard : public CalculationTask {
   RtfDocument report_;
   SupplyPage page_ = SupplyPage::kStart;
   SupplyResults results_;
+  // The report without its checks and the project it was calculated for,
+  // while the report shows a calculation: a changed limit rewrites the checks.
+  struct ShownCalculation {
+    RtfDocument lines;
+    SupplyProject project;
+  };
+  std::optional<ShownCalculation> shown_;
   std::optional<Message> load_warning_;
   ConfirmedQuestions confirmed_;
   bool window_group_visible_ = true;
