@@ -14,6 +14,7 @@
 #include "reports/page_export.h"
 #include "reports/page_render.h"
 #include "reports/rtf_reader.h"
+#include "supply_ventilation/pressure_chart_painting.h"
 
 namespace loris::cli {
 namespace {
@@ -38,10 +39,22 @@ std::optional<std::string> PageOutputsProblem(const PageOutputs& outputs) {
          example + "\"";
 }
 
-std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs) {
-  if (!outputs.jpeg_base && !outputs.pdf_path) return std::nullopt;
+std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs,
+                                            const PressureChart* chart) {
+  if (!outputs.jpeg_base && !outputs.pdf_path && !outputs.chart_path) return std::nullopt;
 
   const std::unique_ptr<QGuiApplication> application = StartOffscreenGui();
+  const bool charted = chart != nullptr && !chart->Empty();
+  if (outputs.chart_path) {
+    if (!charted) {
+      return "--chart: графика давлений нет (он строится только по расчету приточной "
+             "вентиляции)";
+    }
+    const ExportResult result =
+        ExportPressureChart(*chart, QString::fromStdString(*outputs.chart_path));
+    if (!result.ok()) return result.error.toStdString();
+  }
+  if (!outputs.jpeg_base && !outputs.pdf_path) return std::nullopt;
 
   QTextDocument document;
   QString error;
@@ -55,7 +68,14 @@ std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutp
     if (!result.ok()) return result.error.toStdString();
   }
   if (outputs.pdf_path) {
-    const ExportResult result = ExportPdf(pages, QString::fromStdString(*outputs.pdf_path));
+    ExtraPagePainter chart_page;
+    if (charted) {
+      chart_page = [chart](QPainter* painter, const QRect& area) {
+        PaintPressureChartPage(painter, area, *chart);
+      };
+    }
+    const ExportResult result =
+        ExportPdf(pages, QString::fromStdString(*outputs.pdf_path), chart_page);
     if (!result.ok()) return result.error.toStdString();
   }
   return std::nullopt;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "supply_ventilation/supply_pressure_chart.h"
+
 namespace loris::cli {
 
 struct PageOutputs {
@@ -14,6 +16,8 @@ struct PageOutputs {
   // dialog, and does not repeat: "hall.jpg" gives hall_1.jpg.
   std::optional<std::string> jpeg_base;
   std::optional<std::string> pdf_path;
+  // The pressure picture of a supply calculation, PNG or PDF by extension.
+  std::optional<std::string> chart_path;
 };
 
 // Why the page files cannot be named from the base given, before anything is
@@ -21,8 +25,11 @@ struct PageOutputs {
 // the pages beside it or inside it under a name nobody chose.
 std::optional<std::string> PageOutputsProblem(const PageOutputs& outputs);
 
-// Lays out the RTF report and writes the pages asked for. The error names the
-// file that could not be written.
-std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs);
+// Lays out the RTF report and writes the pages asked for; a supply
+// calculation's pressure picture (`chart`, none or empty for other reports)
+// is the PDF's last page and the chart file. The error names the file that
+// could not be written.
+std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs,
+                                            const PressureChart* chart = nullptr);
 
 }  // namespace loris::cli

@@ -12,6 +12,8 @@
 #include "output_file.h"
 #include "page_output.h"
 #include "reports/rtf_paper.h"
+#include "supply_ventilation/supply_pressure_chart.h"
+#include "supply_ventilation/supply_wizard.h"
 
 namespace loris::cli {
 namespace {
@@ -57,6 +59,8 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
       if (!value(options.pages.jpeg_base)) return std::nullopt;
     } else if (arg == "--pdf") {
       if (!value(options.pages.pdf_path)) return std::nullopt;
+    } else if (arg == "--chart") {
+      if (!value(options.pages.chart_path)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
       std::fprintf(stderr, "loris-smoke-cli report: неизвестный параметр \"%s\" (см. --help)\n",
                    argv[i]);
@@ -79,7 +83,8 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
 // Without any output file a person at a terminal gets the outcome in a few
 // lines instead of nothing.
 bool AsksForNoOutput(const ReportOptions& options) {
-  return !options.rtf && !options.json && !options.pages.jpeg_base && !options.pages.pdf_path;
+  return !options.rtf && !options.json && !options.pages.jpeg_base && !options.pages.pdf_path &&
+         !options.pages.chart_path;
 }
 
 }  // namespace
@@ -88,6 +93,7 @@ void PrintReportUsage(std::FILE* out) {
   std::fprintf(out,
                "  report PROJECT [--separator , | .] [--rtf OUT.rtf] [--jpeg BASE]\n"
                "                 [--pdf OUT.pdf] [--json OUT.json | --json -] [--strict]\n"
+               "                 [--chart OUT.png | OUT.pdf]\n"
                "      Загружает проект дымоудаления (.smkprj) или приточной противодымной\n"
                "      вентиляции (.isrprj) и проходит мастер, как окно: \"Далее\" на каждой\n"
                "      странице, затем \"Расчет\" на последней.\n"
@@ -98,11 +104,15 @@ void PrintReportUsage(std::FILE* out) {
                "      --rtf        отчет в формате RTF (кодовая страница 1251)\n"
                "      --jpeg       отчет рисунками страниц BASE_1.jpg, BASE_2.jpg, ...;\n"
                "                   окончание \".jpg\" в BASE отбрасывается, как в окне\n"
-               "      --pdf        отчет одним файлом PDF\n"
+               "      --pdf        отчет одним файлом PDF; у приточной вентиляции последняя\n"
+               "                   страница - график давлений по этажам\n"
+               "      --chart      график перепада давления на дверях по этажам с полосой\n"
+               "                   допустимых значений (только приточная вентиляция);\n"
+               "                   PDF при окончании \".pdf\", иначе PNG\n"
                "      --json       исходные данные, промежуточные значения, результаты,\n"
                "                   сообщение и страница в формате JSON (\"-\" - в стандартный\n"
                "                   вывод)\n"
-               "      Без --rtf, --jpeg, --pdf и --json печатает краткую сводку: проект,\n"
+               "      Без --rtf, --jpeg, --pdf, --chart и --json печатает краткую сводку: проект,\n"
                "      вариант и либо сообщение, на котором остановился мастер, либо\n"
                "      результаты: для дымоудаления удаляемые продукты горения и данные для\n"
                "      подбора вентилятора, для приточной вентиляции подачу воздуха и\n"
@@ -151,7 +161,11 @@ int RunReportCommand(int argc, char** argv) {
   // The RTF file is what the window's "Отчет в файл" writes: on A4.
   if (options->rtf) report_failure(WriteOutputFile(*options->rtf, WithA4Page(rtf)));
   if (options->json) report_failure(WriteOutputFile(*options->json, task->ReportJson(walk)));
-  report_failure(WriteReportPages(rtf, options->pages));
+  std::optional<PressureChart> chart;
+  if (const auto* supply = dynamic_cast<const SupplyWizard*>(task.get())) {
+    chart = SupplyPressureChart(supply->Compliance());
+  }
+  report_failure(WriteReportPages(rtf, options->pages, chart ? &*chart : nullptr));
   if (AsksForNoOutput(*options)) {
     std::fputs(task->SummaryText(walk).c_str(), stdout);
     std::fflush(stdout);

@@ -83,12 +83,14 @@ ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_
   return result;
 }
 
-ExportResult ExportPdf(const QTextDocument& document, const QString& path) {
+ExportResult ExportPdf(const QTextDocument& document, const QString& path,
+                       const ExtraPagePainter& extra_page) {
   const ReportPaginator pages(document);
-  return ExportPdf(pages, path);
+  return ExportPdf(pages, path, extra_page);
 }
 
-ExportResult ExportPdf(const ReportPaginator& pages, const QString& path) {
+ExportResult ExportPdf(const ReportPaginator& pages, const QString& path,
+                       const ExtraPagePainter& extra_page) {
   ExportResult result;
   const QImage letterhead = LetterheadFor(result);
   if (letterhead.isNull()) return result;
@@ -121,6 +123,11 @@ ExportResult ExportPdf(const ReportPaginator& pages, const QString& path) {
       // and the page number, which are all that is under it.
       PaintPageDecoration(&painter, letterhead, index + 1);
       pages.PaintSlice(&painter, pages.PageAt(index));
+    }
+    if (extra_page) {
+      writer.newPage();
+      PaintPageDecoration(&painter, letterhead, pages.PageCount() + 1);
+      extra_page(&painter, PageTextRect());
     }
     if (!painter.end()) {
       result.error = CannotWriteFileMessage(path, QStringLiteral("ошибка создания PDF"));

@@ -11,7 +11,10 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QPainter;
+class QRect;
 class QTextDocument;
 
 namespace loris {
@@ -54,8 +57,15 @@ ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_
 // text as vector text with its fonts embedded. The PDF appears at `path` only
 // when it was written completely; a failed export leaves no file there (and
 // an earlier file of that name as it was).
-ExportResult ExportPdf(const QTextDocument& document, const QString& path);
-ExportResult ExportPdf(const ReportPaginator& pages, const QString& path);
+//
+// `extra_page`, when given, paints one more page after the report's own (with
+// the letterhead and the next page number) into the text area it is handed,
+// in page pixels: a picture that belongs to the report but is no RTF.
+using ExtraPagePainter = std::function<void(QPainter* painter, const QRect& text_area)>;
+ExportResult ExportPdf(const QTextDocument& document, const QString& path,
+                       const ExtraPagePainter& extra_page = {});
+ExportResult ExportPdf(const ReportPaginator& pages, const QString& path,
+                       const ExtraPagePainter& extra_page = {});
 
 // Saves the RTF bytes of the report at `path` exactly as they are, for Word
 // or LibreOffice. Like ExportPdf, the file appears only when complete.

@@ -93,6 +93,10 @@ void PaintSheetChart(QPainter* painter, const SheetChart& chart) {
   };
   for (const SheetChartLine& line : chart.lines) extend(line.points);
   for (const SheetChartMarks& marks : chart.marks) extend(marks.points);
+  for (const SheetChartBand& band : chart.bands) {
+    if (!std::isfinite(y_low)) break;  // a band alone has no height to show
+    extend({QPointF(band.low, y_low), QPointF(band.high, y_low)});
+  }
   if (!std::isfinite(x_low)) x_low = 0, x_high = 1, y_low = 0, y_high = 1;
   const AxisScale xs = NiceAxisScale(x_low, x_high);
   const AxisScale ys = NiceAxisScale(y_low, y_high);
@@ -121,6 +125,12 @@ void PaintSheetChart(QPainter* painter, const SheetChart& chart) {
     return QPointF(plot.left() + (p.x() - xs.min) / (xs.max - xs.min) * plot.width(),
                    plot.bottom() - (p.y() - ys.min) / (ys.max - ys.min) * plot.height());
   };
+
+  for (const SheetChartBand& band : chart.bands) {
+    const double x0 = std::clamp(map({band.low, ys.min}).x(), plot.left(), plot.right());
+    const double x1 = std::clamp(map({band.high, ys.min}).x(), plot.left(), plot.right());
+    painter->fillRect(QRectF(QPointF(x0, plot.top()), QPointF(x1, plot.bottom())), band.fill);
+  }
 
   // Grid, frame and ticks.
   painter->setFont(tick_font);

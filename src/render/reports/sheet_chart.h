@@ -32,6 +32,14 @@ struct SheetChartMarks {
   QStringList labels;  // one per point shown above it; empty: no labels
 };
 
+// A shaded strip across the plot between two values of the bottom axis
+// (a band of allowed values), under the grid and the series.
+struct SheetChartBand {
+  double low = 0;
+  double high = 0;
+  QColor fill;
+};
+
 struct SheetChart {
   QRectF area;  // the whole chart, axis titles included
   QString bottom_title;
@@ -39,6 +47,7 @@ struct SheetChart {
   QString right_title;  // empty: no right axis
   std::vector<SheetChartLine> lines;
   std::vector<SheetChartMarks> marks;
+  std::vector<SheetChartBand> bands;  // their bounds widen the bottom axis to show them
 };
 
 // Round axis limits and the step between ticks for values from `low` to
