@@ -79,7 +79,8 @@ QString StaleReportExportQuestion() {
 }
 
 ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
-                             const QString& chosen_file_name) {
+                             const QString& chosen_file_name,
+                             const ExtraPagePainter& pdf_extra_page) {
   switch (kind) {
     case ReportFileKind::Rtf: {
       const QByteArray& shown = viewer.RtfBytes();
@@ -89,7 +90,7 @@ ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
                           chosen_file_name);
     }
     case ReportFileKind::Pdf:
-      return ExportPdf(*viewer.document(), chosen_file_name);
+      return ExportPdf(*viewer.document(), chosen_file_name, pdf_extra_page);
     case ReportFileKind::Jpeg:
       break;
   }
@@ -106,7 +107,7 @@ QString SuggestedReportFileName(const QString& project_name) {
 }
 
 bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& dialog_title,
-                  const QString& project_name) {
+                  const QString& project_name, const ExtraPagePainter& pdf_extra_page) {
   if (viewer.IsStale() && AskQuestion(parent, StaleReportExportQuestion(),
                                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return false;
@@ -131,7 +132,7 @@ bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& di
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ExportResult result;
   try {
-    result = WriteReportFile(viewer, kind, chosen);
+    result = WriteReportFile(viewer, kind, chosen, pdf_extra_page);
   } catch (const std::bad_alloc&) {
     // Laying out and encoding a long report holds much memory; running out
     // fails this export, not the program with the user's unsaved project.

@@ -30,9 +30,11 @@ QString ExportStatusText(ReportFileKind kind, const ExportResult& result);
 // The question before a report that no longer matches the inputs is written.
 QString StaleReportExportQuestion();
 
-// Writes the viewer's report in the given form to the file chosen.
+// Writes the viewer's report in the given form to the file chosen; a PDF
+// ends with `pdf_extra_page` when one is given.
 ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
-                             const QString& chosen_file_name);
+                             const QString& chosen_file_name,
+                             const ExtraPagePainter& pdf_extra_page = {});
 
 // A file name proposed from text the user typed (the project name), or empty
 // when that text would lead the dialog elsewhere: a name with a path
@@ -45,6 +47,6 @@ QString SuggestedReportFileName(const QString& project_name);
 // success in the main window's status bar; returns true only when everything
 // asked for was written.
 bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& dialog_title,
-                  const QString& project_name);
+                  const QString& project_name, const ExtraPagePainter& pdf_extra_page = {});
 
 }  // namespace loris

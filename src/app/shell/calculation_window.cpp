@@ -7,8 +7,10 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <numeric>
 
 #include "common/project_file_name.h"
 #include "reports/report_export.h"
@@ -107,14 +109,20 @@ void CalculationWindow::Assemble(const std::function<QWidget*(QWidget* panel)>& 
 QWidget* CalculationWindow::CreateReportPane() {
   auto* pane = new QWidget(this);
   pane->setObjectName(QStringLiteral("PanelOut"));
-  JvRichEditOut = new ReportViewer(pane);
+  report_pane_ = pane;
+  // What a window shows beside its report goes to the right of it.
+  report_split_ = new QSplitter(Qt::Horizontal, pane);
+  report_split_->setObjectName(QStringLiteral("ReportSplit"));
+  report_split_->setChildrenCollapsible(false);
+  JvRichEditOut = new ReportViewer(report_split_);
   JvRichEditOut->setObjectName(QStringLiteral("JvRichEditOut"));
   JvRichEditOut->SetBackgroundColour(kReportColour);
 
   bbShowPanIn = Button(QStringLiteral("Ра&звернуть"), "bbShowPanIn", pane);
   bbShowPanIn->hide();
   bbSaveToFile = Button(QStringLiteral("Отч&ет в файл"), "bbSaveToFile", pane);
-  report_strip_ = ContentAboveButtons(pane, JvRichEditOut, 0, bbShowPanIn, {bbSaveToFile});
+  report_split_->addWidget(JvRichEditOut);
+  report_strip_ = ContentAboveButtons(pane, report_split_, 0, bbShowPanIn, {bbSaveToFile});
 
   connect(bbShowPanIn, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(false); });
   connect(bbSaveToFile, &QPushButton::clicked, this, &CalculationWindow::bbSaveToFileClick);
@@ -122,7 +130,7 @@ QWidget* CalculationWindow::CreateReportPane() {
 }
 
 QPushButton* CalculationWindow::AddReportButton(const QString& text, const char* name) {
-  QPushButton* button = Button(text, name, JvRichEditOut->parentWidget());
+  QPushButton* button = Button(text, name, report_pane_);
   report_strip_->addWidget(button);
   return button;
 }
@@ -134,9 +142,29 @@ void CalculationWindow::ShowButtons(bool back_enabled, std::string_view forward_
   bbNext->setText(WithMnemonic(forward_caption));
 }
 
+QWidget* CalculationWindow::AddBesideReport(QWidget* widget) {
+  report_split_->addWidget(widget);
+  report_split_->setStretchFactor(0, 1);
+  report_split_->setStretchFactor(report_split_->indexOf(widget), 1);
+  return widget;
+}
+
 void CalculationWindow::ShowReport() {
   const std::string& bytes = ReportBytes();
   JvRichEditOut->LoadRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  ReportShown();
+  // A widget that was hidden when the splitter last shared the width comes
+  // back with none of it: the report and it get half each.
+  QList<int> sizes = report_split_->sizes();
+  bool starved = false;
+  for (int i = 1; i < sizes.size(); ++i) {
+    starved |= sizes[i] == 0 && report_split_->widget(i)->isVisibleTo(report_split_);
+  }
+  if (starved) {
+    const int total = std::accumulate(sizes.begin(), sizes.end(), 0);
+    for (int& size : sizes) size = total / static_cast<int>(sizes.size());
+    report_split_->setSizes(sizes);
+  }
 }
 
 void CalculationWindow::ShowAll() {
@@ -197,7 +225,8 @@ void CalculationWindow::SetInputPanelCollapsed(bool collapsed) {
 }
 
 void CalculationWindow::bbSaveToFileClick() {
-  ExportReport(this, *JvRichEditOut, ToQt(kReportExportTitle), ToQt(ProjectName()));
+  ExportReport(this, *JvRichEditOut, ToQt(kReportExportTitle), ToQt(ProjectName()),
+               ReportPdfExtraPage());
 }
 
 // ------------------------------------------------------------ project files

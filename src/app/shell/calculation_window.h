@@ -15,11 +15,13 @@
 #include <string_view>
 
 #include "common/message.h"
+#include "reports/page_export.h"
 #include "shell/qt_text.h"
 #include "shell/task_window.h"
 
 class QHBoxLayout;
 class QPushButton;
+class QSplitter;
 
 namespace loris {
 
@@ -81,6 +83,11 @@ class CalculationWindow : public TaskWindow {
   void Assemble(const std::function<QWidget*(QWidget* panel)>& make_pages);
   // A further button on the report pane's strip, after «Отчет в файл».
   QPushButton* AddReportButton(const QString& text, const char* name);
+  // A widget to the right of the report, the two sharing the width.
+  QWidget* AddBesideReport(QWidget* widget);
+  // The report shows what core holds now (after a press, a load, a change of
+  // what the report is written from).
+  void ShowReport();
   // The back button and the forward caption as core's state has them.
   void ShowButtons(bool back_enabled, std::string_view forward_caption);
   // Everything at once, when the window is made.
@@ -115,15 +122,20 @@ class CalculationWindow : public TaskWindow {
   // Puts the focus in the input box a message is about (numbered as the
   // wizard numbers its boxes), its text selected for typing over.
   virtual void FocusInputBox(int box) = 0;
+  // After the report was shown anew: what the window shows beside it.
+  virtual void ReportShown() {}
+  // A page the report's PDF ends with, painted by the window; none by default.
+  virtual ExtraPagePainter ReportPdfExtraPage() const { return {}; }
 
  private:
   QWidget* CreateReportPane();
   ProjectFileDialogs FileDialogs() const;
-  void ShowReport();
 
   ProjectFileKind files_;
   bool status_names_a_box_ = false;  // the status bar shows a stop's first line
   QHBoxLayout* report_strip_ = nullptr;
+  QWidget* report_pane_ = nullptr;
+  QSplitter* report_split_ = nullptr;
   // A report with nothing but its heading belongs to no inputs.
   bool report_shows_inputs_ = false;
 };

@@ -1,16 +1,26 @@
 #include "supply_ventilation/supply_ventilation_window.h"
 
+#include <QFileDialog>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "reports/report_export.h"
+#include "reports/report_viewer.h"
+#include "shell/message_box.h"
 #include "shell/qt_text.h"
 #include "shell/widget_kit.h"
+#include "supply_ventilation/pressure_chart_painting.h"
+#include "supply_ventilation/requirement_limits_dialog.h"
+#include "supply_ventilation/supply_compliance_panel.h"
 #include "supply_ventilation/supply_page_start.h"
 #include "supply_ventilation/supply_pages_airlock.h"
 #include "supply_ventilation/supply_pages_lift.h"
 #include "supply_ventilation/supply_pages_stairwell.h"
+#include "supply_ventilation/supply_pressure_chart.h"
 #include "supply_ventilation/supply_project_file.h"
 
 namespace loris {
@@ -20,6 +30,11 @@ TMDIChildInflowSmkVent::TMDIChildInflowSmkVent(QWidget* parent)
                    {kIsrprjOpenTitle, kIsrprjSaveTitle, kIsrprjFilter, kIsrprjExtension}, parent) {
   setObjectName(QStringLiteral("MDIChildInflowSmkVent"));
   Assemble([this](QWidget* panel) { return CreatePages(panel); });
+  Compliance = new SupplyCompliancePanel(this);
+  AddBesideReport(Compliance);
+  connect(Compliance->Limits, &QPushButton::clicked, this,
+          &TMDIChildInflowSmkVent::EditRequirementLimits);
+  connect(Compliance->SaveChart, &QPushButton::clicked, this, &TMDIChildInflowSmkVent::SaveChart);
   connect(tshStart->SpeedButtonOpenFile, &QToolButton::clicked, this,
           &TMDIChildInflowSmkVent::LoadProject);
   connect(tshStart->SpeedButtonSaveFile, &QToolButton::clicked, this,
@@ -85,6 +100,70 @@ void TMDIChildInflowSmkVent::FocusInputBox(int box) {
   for (SupplyPageWidget* page : pages_) {
     if (QLineEdit* edit = page->EditOf(static_cast<SupplyEdit>(box))) FocusForTyping(edit);
   }
+}
+
+// ------------------------------------------------------------ the checks
+
+void TMDIChildInflowSmkVent::ReportShown() {
+  Compliance->Show(Wizard().Compliance(), Wizard().Separator());
+}
+
+ExtraPagePainter TMDIChildInflowSmkVent::ReportPdfExtraPage() const {
+  PressureChart chart = SupplyPressureChart(Wizard().Compliance());
+  if (chart.Empty()) return {};
+  return [chart = std::move(chart)](QPainter* painter, const QRect& area) {
+    PaintPressureChartPage(painter, area, chart);
+  };
+}
+
+void TMDIChildInflowSmkVent::EditRequirementLimits() {
+  RequirementLimitsDialog dialog(Wizard().Requirements(), Wizard().Separator(), this);
+  if (dialog.exec() == QDialog::Accepted) ApplyRequirementLimits(dialog);
+}
+
+void TMDIChildInflowSmkVent::ApplyRequirementLimits(const RequirementLimitsDialog& dialog) {
+  const RequirementOverrides before = Wizard().Requirements();
+  for (const RequirementLimitsDialog::Bound& bound : dialog.Bounds()) {
+    Wizard().SetRequirementBound(bound.id, bound.max, bound.value);
+  }
+  const RequirementOverrides& after = Wizard().Requirements();
+  const bool changed = before.size() != after.size() ||
+                       !std::equal(before.begin(), before.end(), after.begin(),
+                                   [](const RequirementOverride& a, const RequirementOverride& b) {
+                                     return a.id == b.id && a.min == b.min && a.max == b.max;
+                                   });
+  if (!changed) return;
+  // The limits are the project's: unsaved work, and the checks of the report
+  // shown are written with them at once.
+  SetModified(true);
+  ShowReport();
+  JvRichEditOut->ShowFrom(ToQt(kComplianceHeading));
+  ShowStatusText(this, QStringLiteral("Пределы проекта изменены, проверка требований в отчете "
+                                      "выполнена заново."));
+}
+
+void TMDIChildInflowSmkVent::SaveChart() {
+  const QString name = ToQt(Wizard().Project().ProjectName).trimmed();
+  const QString suggested =
+      (SuggestedReportFileName(name).isEmpty() ? QStringLiteral("График")
+                                               : SuggestedReportFileName(name)) +
+      QStringLiteral(" - давления.png");
+  QString filter;
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Сохранить график давлений"), suggested,
+      QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"), &filter);
+  if (path.isEmpty()) return;
+  SaveChartTo(path);
+}
+
+bool TMDIChildInflowSmkVent::SaveChartTo(const QString& path) {
+  const ExportResult result = ExportPressureChart(SupplyPressureChart(Wizard().Compliance()), path);
+  if (!result.ok()) {
+    ShowMessageBox(this, Message{Severity::kError, FromQt(result.error)});
+    return false;
+  }
+  ShowStatusText(this, QStringLiteral("График давлений сохранен: ") + path);
+  return true;
 }
 
 const std::string& TMDIChildInflowSmkVent::ReportBytes() const { return Wizard().Report().Bytes(); }

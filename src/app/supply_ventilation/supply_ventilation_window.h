@@ -17,6 +17,8 @@ class QStackedWidget;
 
 namespace loris {
 
+class RequirementLimitsDialog;
+class SupplyCompliancePanel;
 class SupplyPageStart;
 class SupplyPageWidget;
 
@@ -31,6 +33,17 @@ class TMDIChildInflowSmkVent : public WizardWindow<SupplyWizard> {
   // ---- the controls of this window's own
   QStackedWidget* PageControlSmk = nullptr;
   SupplyPageStart* tshStart = nullptr;
+  SupplyCompliancePanel* Compliance = nullptr;
+
+  // «Пределы проекта...»: the dialog, then the checks written anew.
+  void EditRequirementLimits();
+  // The limits the dialog took, as «ОК» hands them over.
+  void ApplyRequirementLimits(const RequirementLimitsDialog& dialog);
+  // «Сохранить график...»: the save dialog, then SaveChartTo.
+  void SaveChart();
+  // Writes the pressure picture (PNG, or PDF by the extension); a failure is
+  // shown in a box, success in the status bar.
+  bool SaveChartTo(const QString& path);
 
  protected:
   WizardStep WizardNext() override;
@@ -40,6 +53,8 @@ class TMDIChildInflowSmkVent : public WizardWindow<SupplyWizard> {
   // The pages show their box texts with their state.
   void ShowState() override;
   void FocusInputBox(int box) override;
+  void ReportShown() override;
+  ExtraPagePainter ReportPdfExtraPage() const override;
 
  private:
   QWidget* CreatePages(QWidget* panel);

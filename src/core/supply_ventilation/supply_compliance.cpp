@@ -145,11 +145,16 @@ void WriteComplianceSection(RtfDocument& doc, const SupplyCompliance& compliance
   if (!compliance.unchecked.empty()) w.Raw("\\par ").Raw(compliance.unchecked).Raw("\\par ");
 }
 
+std::string CheckValueText(const SupplyCheck& check, char separator) {
+  std::string text = Shown(check.requirement, check.value, separator);
+  text += ' ';
+  text += check.requirement.unit;
+  return text;
+}
+
 std::string CheckLine(const SupplyCheck& check, char separator) {
   const SupplyRequirement& r = check.requirement;
-  std::string line = Shown(r, check.value, separator);
-  line += ' ';
-  line += r.unit;
+  std::string line = CheckValueText(check, separator);
   if (check.floor) line += " на " + std::to_string(*check.floor) + " этаже";
   line += ", требуется " + LimitText(r, separator);
   return line;

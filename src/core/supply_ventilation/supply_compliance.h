@@ -60,6 +60,9 @@ void WriteComplianceSection(RtfDocument& doc, const SupplyCompliance& compliance
 // decimals unless those would hide why it passes or fails.
 std::string CheckLine(const SupplyCheck& check, char separator);
 
+// "18,11 Па": the value found as CheckLine shows it.
+std::string CheckValueText(const SupplyCheck& check, char separator);
+
 // "предел принят в проекте: не менее 25 Па вместо не менее 20 Па по СП", or
 // empty for a limit of the code.
 std::string OverrideText(const SupplyCheck& check, char separator);

@@ -13,17 +13,18 @@ constexpr std::string_view kPressureClause = "СП 7.13130.2013, п. 7.16 б";
 constexpr std::string_view kZoneClause = "СП 7.13130.2013, п. 7.15 г";
 
 const std::array<SupplyRequirement, 4> kRequirements{{
-    {"closed_door_overpressure_min",
+    {"closed_door_overpressure_min", "Давление, двери закрыты",
      "Избыточное давление при закрытых дверях не менее 20 Па на каждом этаже", kPressureClause,
      "Па", RequirementState::kDoorsClosed, 20.0, std::nullopt, false},
-    {"closed_door_overpressure_max",
+    {"closed_door_overpressure_max", "Давление, двери закрыты",
      "Избыточное давление при закрытых дверях не более 150 Па на каждом этаже", kPressureClause,
      "Па", RequirementState::kDoorsClosed, std::nullopt, 150.0, false},
-    {"open_door_pressure_positive",
+    {"open_door_pressure_positive", "Давление, дверь открыта",
      "Давление при открытых дверях выше 0 на каждом этаже (иначе дым проникает на этаж)",
      kPressureClause, "Па", RequirementState::kDoorOpen, 0.0, std::nullopt, true},
-    {"zone_door_velocity_min", "Скорость воздуха через одну открытую дверь не менее 1,5 м/с",
-     kZoneClause, "м/с", RequirementState::kDesignValue, 1.5, std::nullopt, false},
+    {"zone_door_velocity_min", "Скорость в открытой двери",
+     "Скорость воздуха через одну открытую дверь не менее 1,5 м/с", kZoneClause, "м/с",
+     RequirementState::kDesignValue, 1.5, std::nullopt, false},
 }};
 
 constexpr std::string_view kMinSuffix = ".min";

@@ -23,6 +23,7 @@ enum class RequirementState {
 // One requirement of the code.
 struct SupplyRequirement {
   std::string_view id;      // stable: what a project's limit and the JSON name
+  std::string_view name;    // a few words for a table's narrow column
   std::string_view text;    // the requirement as the report says it
   std::string_view clause;  // where the code says it
   std::string_view unit;

@@ -89,8 +89,11 @@ void CalculationWindowTest::sharedControlsCarryTheirNames() {
   for (QWidget* button : {window->bbHidePanIn, window->bbPrev, window->bbNext}) {
     QCOMPARE(button->parentWidget(), window->PanelIn);
   }
-  QCOMPARE(window->bbShowPanIn->parentWidget(), window->JvRichEditOut->parentWidget());
-  QCOMPARE(window->bbSaveToFile->parentWidget(), window->JvRichEditOut->parentWidget());
+  // ... and the report's below it, on the pane that holds the report.
+  auto* report_pane = window->findChild<QWidget*>(QStringLiteral("PanelOut"));
+  QVERIFY(report_pane && report_pane->isAncestorOf(window->JvRichEditOut));
+  QCOMPARE(window->bbShowPanIn->parentWidget(), report_pane);
+  QCOMPARE(window->bbSaveToFile->parentWidget(), report_pane);
 
   QCOMPARE(window->bbPrev->text(), QStringLiteral("&Назад"));
   QCOMPARE(window->bbNext->text(), QStringLiteral("&Далее"));
