@@ -136,7 +136,11 @@ void TMDIChildInflowSmkVent::ApplyRequirementLimits(const RequirementLimitsDialo
   // The limits are the project's: unsaved work, and the checks of the report
   // shown are written with them at once.
   SetModified(true);
+  // The calculation shown stays what it was: a report older than the inputs
+  // stays marked so.
+  const bool stale = JvRichEditOut->IsStale();
   ShowReport();
+  JvRichEditOut->SetStale(stale);
   JvRichEditOut->ShowFrom(ToQt(kComplianceHeading));
   ShowStatusText(this, QStringLiteral("Пределы проекта изменены, проверка требований в отчете "
                                       "выполнена заново."));

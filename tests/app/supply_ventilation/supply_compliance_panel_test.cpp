@@ -127,6 +127,7 @@ void SupplyCompliancePanelTest::projectLimitRewritesTheChecksAndIsSaved() {
            QStringList({"Давление, двери закрыты", "18,11 Па", "≥ 18 Па *", "да", "7"}));
   QCOMPARE(window->Compliance->Chart->FailingMarks(), 4);
   QVERIFY(window->IsModified());
+  QVERIFY(!window->JvRichEditOut->IsStale());
   QVERIFY(window->JvRichEditOut->document()->toPlainText().contains(
       QStringLiteral("предел принят в проекте: не менее 18 Па вместо не менее 20 Па по СП")));
 
@@ -139,17 +140,29 @@ void SupplyCompliancePanelTest::projectLimitRewritesTheChecksAndIsSaved() {
                ini.ReadString(kRequirementsSection, "closed_door_overpressure_min.min", "")),
            QStringLiteral("18"));
 
-  // Opened again, the dialog shows the project's limit and Esc keeps it.
-  auto reopened = Calculated("hospital_safety_zones.isrprj", 3);
-  QVERIFY(reopened);
-  QVERIFY(reopened->LoadProjectFile(file));
+  // Opened again and calculated, the dialog shows the project's limit; a box
+  // changed after «Расчет» leaves the report older than the inputs, and a
+  // limit set then keeps it marked so.
+  auto reopened = NewSupplyWindow();
+  QVERIFY(reopened && reopened->LoadProjectFile(file));
+  NextSupplyPages(*reopened, 3);
+  Click(reopened->bbNext);
+  QVERIFY(!reopened->IsModified());
+  Retype(BoxOf(*reopened, SupplyEdit::kZoneDoorQty), QStringLiteral("2"));
+  QVERIFY(reopened->JvRichEditOut->IsStale());
   WhenShown<RequirementLimitsDialog> shown([](RequirementLimitsDialog* d) {
     QCOMPARE(d->Bounds().front().edit->text(), QStringLiteral("18"));
-    QTest::keyClick(d, Qt::Key_Escape);
+    QLineEdit* maximum = d->Bounds()[1].edit;
+    TypeText(maximum, QStringLiteral("140"));
+    QTest::keyClick(maximum, Qt::Key_Return);
   });
   Click(reopened->Compliance->Limits);
   QVERIFY(shown.ran());
-  QCOMPARE(reopened->Wizard().Requirements().size(), std::size_t{1});
+  QCOMPARE(reopened->Wizard().Requirements().size(),
+           std::size_t{2});  // the minimum and the maximum
+  QCOMPARE(Row(reopened->Compliance->Checks, 1).at(SupplyCompliancePanel::kLimit),
+           QStringLiteral("≤ 140 Па *"));
+  QVERIFY(reopened->JvRichEditOut->IsStale());
 }
 
 void SupplyCompliancePanelTest::limitThatIsNoNumberIsRefusedInTheDialog() {
