@@ -34,6 +34,7 @@ DataSheet MakeDataSheet(const std::vector<std::string>& cells, int fire_index, b
                         double required_flow, double required_pressure) {
   DataSheet sheet;
   sheet.fire_index = fire_index;
+  sheet.roof_group = roof_group;
   const std::string& designation = Cell(cells, 1);
   sheet.print_axis_title = roof_group ? "Статическое давление при заданной т-ре, Па"
                                       : "Полное давление при заданной т-ре, Па";

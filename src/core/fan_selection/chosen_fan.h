@@ -37,6 +37,7 @@ struct DataSheet {
   std::array<DataSheetRow, kDataSheetRows> rows;
   std::string print_axis_title;  // left axis of the printed sheet
   int fire_index = 0;            // required class: 0 "400 °C", 1 "600 °C"
+  bool roof_group = false;       // the run's pressure is static (roof group), else total
   std::string temperature_text;  // smoke temperature as the run's field held it
   ChosenFan fan;
 };

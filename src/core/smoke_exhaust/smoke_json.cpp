@@ -197,6 +197,19 @@ std::string SmokeReportJson(const SmokeWizard& wizard, const WalkResult& walk) {
   const bool calculated = results.computed.Calculation;
   WriteSections(json, calculated ? results.Sections : p.Sections, calculated);
   WriteFan(json, wizard);
+  // The fan accepted for this project: absent when none was.
+  if (const std::optional<AcceptedFan>& fan = wizard.Accepted()) {
+    json.Key("chosen_fan");
+    json.BeginObject();
+    json.Key("designation");
+    json.String(fan->designation);
+    Member(json, "Qw", fan->Qw);
+    json.Key("Pw");
+    json.Integer(fan->Pw);
+    json.Key("stale");
+    json.Bool(wizard.AcceptedFanIsStale());
+    json.EndObject();
+  }
   json.EndObject();
   return json.Text();
 }

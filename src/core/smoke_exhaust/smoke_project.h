@@ -11,9 +11,11 @@
 // is filled from its field.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "smoke_exhaust/accepted_fan.h"
 #include "smoke_exhaust/fire_load_catalogue.h"
 #include "smoke_exhaust/network_sections.h"
 
@@ -135,6 +137,9 @@ struct SmokeProject {
   double OutAirTemp = 299;     // K, outside air temperature t_Н (26 °C)
   double WindSpeed = 4.9;      // m/s, wind speed V_В
   SectionList Sections;        // the exhaust network, storey on fire first
+
+  // The fan accepted from a selection run of this project's duty, if any.
+  std::optional<AcceptedFan> Accepted;
 
   // ---- the wizard's edits and choices
   SmokeEditTexts Edits;

@@ -63,6 +63,7 @@ SmokeProject ReadSmokeProject(const IniFile& ini, char separator, LoadNotes* not
       SmokeFields(), SmokeBoxes(), noted, p.Edits, [](const SmokeBox&) { return true; },
       [](SmokeEdit edit) { return SmokeInputLimits(edit).label; });
   ShowUnreadableInGrids(p, noted);
+  p.Accepted = ReadAcceptedFan(ini, noted);
   return p;
 }
 
@@ -130,6 +131,7 @@ IniFile WriteSmokeProject(const SmokeProject& p, char separator, std::string_vie
   ini.AppendRawLine("");
 
   WriteFields(SmokeFields(), SmokeFileLayout(), p, ini, separator);
+  if (p.Accepted) WriteAcceptedFan(*p.Accepted, ini, separator);
   return ini;
 }
 

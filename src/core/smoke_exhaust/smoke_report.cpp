@@ -18,6 +18,7 @@ void SmokeReport::Start() {
   text_.Clear();
   AddSmokeReportPreamble(text_);
   formula_.Clear();
+  closing_.Clear();
 }
 
 void SmokeReport::Show() {
@@ -25,6 +26,7 @@ void SmokeReport::Show() {
   if (text_.Size() > 0) RTFAddBuffer(document_, text_);
   RTFAddRaw(document_, "\\par ");
   if (formula_.Size() > 0) RTFAddBuffer(document_, formula_);
+  if (closing_.Size() > 0) RTFAddBuffer(document_, closing_);
   RTFFinish(document_);
 }
 

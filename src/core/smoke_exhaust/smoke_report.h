@@ -41,7 +41,8 @@ class SmokeReport {
   // Appends one input line to the text buffer through RTFAddText.
 
   // Assembles the document buffer: header, the text buffer when not empty,
-  // "\par ", the formula buffer when not empty, and the closing brace.
+  // "\par ", the formula buffer when not empty, the closing lines when not
+  // empty, and the closing brace.
   void Show();
 
   // The input lines go here (smoke_lines, FormulaBytes::kEscaped).
@@ -49,12 +50,15 @@ class SmokeReport {
   const RtfDocument& TextBuffer() const { return text_; }
   RtfDocument& FormulaBuffer() { return formula_; }
   const RtfDocument& FormulaBuffer() const { return formula_; }
+  // Lines after the calculation (the accepted fan); emptied by Start.
+  RtfDocument& ClosingBuffer() { return closing_; }
   // What the viewer shows (code page 1251 RTF bytes).
   const RtfDocument& Document() const { return document_; }
 
  private:
   RtfDocument text_;
   RtfDocument formula_;
+  RtfDocument closing_;
   RtfDocument document_;
 };
 

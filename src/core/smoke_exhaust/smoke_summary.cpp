@@ -64,6 +64,12 @@ std::string SmokeSummaryText(const SmokeWizard& wizard, const SmokeWalkResult& w
   if (!wizard.ComputedValues().Calculation) return text;
   AddSmoke(text, wizard.Results(), wizard.Separator());
   if (wizard.FanDuty()) text += SmokeFanSummaryText(*wizard.FanDuty());
+  if (const std::optional<AcceptedFan>& fan = wizard.Accepted()) {
+    text += "Принят вентилятор: " + AcceptedFanText(*fan) + "\n";
+    if (wizard.AcceptedFanIsStale()) {
+      text += "  Выбор устарел: " + AcceptedFanStaleText(*fan, *wizard.FanDuty()) + "\n";
+    }
+  }
   return text;
 }
 

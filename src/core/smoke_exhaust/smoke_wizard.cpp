@@ -156,6 +156,10 @@ std::optional<Message> SmokeWizard::Next() {
     results_ = std::move(outcome.results);
     results_.computed.Calculation = true;
     if (!outcome.succeeded) results_.Duty.reset();
+    // After the calculation, the fan accepted for it and whether it still fits.
+    if (project_.Accepted && results_.Duty) {
+      WriteAcceptedFanLines(report_.ClosingBuffer(), *project_.Accepted, results_.Duty);
+    }
     report_.Show();
     fan_selection_enabled_ = results_.Duty.has_value();
     // The hall calculation determines what a car park is given: its fire
@@ -514,6 +518,21 @@ std::optional<Message> SmokeWizard::NetworkStep(InputCheckRun& checks) {
 }
 
 // ------------------------------------------------------------ files
+
+void SmokeWizard::SetAcceptedFan(std::optional<AcceptedFan> fan) {
+  project_.Accepted = std::move(fan);
+  // A report of a calculation ends with the choice at once.
+  if (!results_.Duty) return;
+  report_.ClosingBuffer().Clear();
+  if (project_.Accepted) {
+    WriteAcceptedFanLines(report_.ClosingBuffer(), *project_.Accepted, results_.Duty);
+  }
+  report_.Show();
+}
+
+bool SmokeWizard::AcceptedFanIsStale() const {
+  return project_.Accepted && AcceptedFanStale(*project_.Accepted, results_.Duty);
+}
 
 void SmokeWizard::LoadProject(SmokeProject project) {
   project_ = std::move(project);

@@ -137,6 +137,14 @@ class SmokeWizard : public CalculationTask {
   const SmokeResults& Results() const { return results_; }
 
   const SmokeReport& Report() const { return report_; }
+
+  // ---- the fan accepted from a selection of this duty
+  // Sets it (none: takes it back); a report of a calculation gets its last
+  // lines written anew.
+  void SetAcceptedFan(std::optional<AcceptedFan> fan);
+  const std::optional<AcceptedFan>& Accepted() const { return project_.Accepted; }
+  // The duty of the last calculation is no longer what it was chosen for.
+  bool AcceptedFanIsStale() const;
   const std::string& ReportBytes() const override { return report_.Document().Bytes(); }
 
   // The calculation of "Расчет" plugs in here (CalculateSmokeExhaust of
