@@ -65,11 +65,15 @@ TForm_ResImageSMK::TForm_ResImageSMK(QWidget* parent) : QWidget(parent, Qt::Wind
   bDrawing = button(QStringLiteral("> Чертежи <"), "bDrawing");
   bPhoto = button(QStringLiteral("Фото"), "bPhoto");
   bCharts = button(QStringLiteral("> Графики характеристик <"), "bCharts");
+  bAccept = button(QStringLiteral("Принять"), "bAccept");
+  bAccept->setToolTip(QStringLiteral("Принять этот вентилятор в проект дымоудаления"));
+  bAccept->hide();
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(bCharts);
   buttons->addWidget(bDrawing);
   buttons->addWidget(bPhoto);
   buttons->addStretch(1);
+  buttons->addWidget(bAccept);
   buttons->addWidget(bPrint);
   buttons->addWidget(bClose);
 
@@ -83,11 +87,23 @@ TForm_ResImageSMK::TForm_ResImageSMK(QWidget* parent) : QWidget(parent, Qt::Wind
   connect(bDrawing, &QPushButton::clicked, this, &TForm_ResImageSMK::bDrawingClick);
   connect(bPhoto, &QPushButton::clicked, this, &TForm_ResImageSMK::bPhotoClick);
   connect(bCharts, &QPushButton::clicked, this, &TForm_ResImageSMK::bChartsClick);
+  connect(bAccept, &QPushButton::clicked, this, &TForm_ResImageSMK::bAcceptClick);
 }
 
-void TForm_ResImageSMK::ShowSheet(const DataSheet& sheet) {
+void TForm_ResImageSMK::ShowSheet(const DataSheet& sheet, AcceptTarget target) {
   sheet_ = sheet;
+  target_ = std::move(target);
+  bAccept->setVisible(true);
+  bAccept->setEnabled(target_.Alive());
   ShowRows(sheet_.caption, sheet_.rows);
+}
+
+void TForm_ResImageSMK::bAcceptClick() {
+  if (!target_.Alive()) {
+    bAccept->setEnabled(false);
+    return;
+  }
+  target_.accept(AcceptedFanOf(sheet_));
 }
 
 void TForm_ResImageSMK::ShowRows(const std::string& caption, std::span<const DataSheetRow> rows) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "fan_selection/accept_target.h"
 #include "fan_selection/chosen_fan.h"
 #include "reports/fan_sheet_data.h"
 
@@ -21,8 +22,12 @@ class TForm_ResImageSMK : public QWidget {
  public:
   explicit TForm_ResImageSMK(QWidget* parent = nullptr);
 
-  // Fills the sheet, keeps its size as the chosen fan and shows it.
-  void ShowSheet(const DataSheet& sheet);
+  // Fills the sheet, keeps its size as the chosen fan and shows it;
+  // «Принять» sends it to `target` (shown only for a selection's sheet,
+  // enabled while the target lives).
+  void ShowSheet(const DataSheet& sheet, AcceptTarget target = {});
+  // «Принять»: the size shown goes into the project of the target.
+  void bAcceptClick();
   const ChosenFan& Chosen() const { return sheet_.fan; }
   const DataSheet& Sheet() const { return sheet_; }
 
@@ -40,6 +45,7 @@ class TForm_ResImageSMK : public QWidget {
   QPushButton* bDrawing = nullptr;  // "> Чертежи <"
   QPushButton* bPhoto = nullptr;    // "Фото"
   QPushButton* bCharts = nullptr;   // "> Графики характеристик <"
+  QPushButton* bAccept = nullptr;   // «Принять»
 
  protected:
   // Esc closes the sheet, as «Закрыть» does.
@@ -50,6 +56,7 @@ class TForm_ResImageSMK : public QWidget {
 
  private:
   DataSheet sheet_;
+  AcceptTarget target_;
 };
 
 }  // namespace loris

@@ -443,8 +443,9 @@ void TMDIChildSMK::ShowForm() {
   showing_ = false;
 }
 
-void TMDIChildSMK::Prefill(const FanSelectionPrefill& prefill) {
+void TMDIChildSMK::Prefill(const FanSelectionPrefill& prefill, AcceptTarget target) {
   form_.Prefill(prefill);
+  accept_target_ = std::move(target);
   ShowForm();
 }
 
@@ -490,7 +491,7 @@ void TMDIChildSMK::Button1Click() {
   TFormGrPodborSMK* results = SelectionWindows::Results();
   // Once the band matched anything the results window is refilled, also
   // when too many sizes end the run before it is shown.
-  if (!outcome_.network.empty()) results->Fill(outcome_);
+  if (!outcome_.network.empty()) results->Fill(outcome_, accept_target_);
   for (const Message& message : outcome_.messages) ShowMessageBox(this, message);
   FocusField(outcome_.focus);
   if (outcome_.shown) results->ShowResults();

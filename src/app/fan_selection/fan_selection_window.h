@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <memory>
 
+#include "fan_selection/accept_target.h"
 #include "fan_selection/selection_form.h"
 #include "fan_selection/selection_run.h"
 #include "shell/task_window.h"
@@ -50,8 +51,9 @@ class TMDIChildSMK : public TaskWindow {
 
   static QString TitleFor(int number);
 
-  // Fills the window from a smoke exhaust duty in the required order.
-  void Prefill(const FanSelectionPrefill& prefill);
+  // Fills the window from a smoke exhaust duty in the required order; the
+  // sizes of its runs can be accepted into `target`'s project.
+  void Prefill(const FanSelectionPrefill& prefill, AcceptTarget target = {});
 
   const FanSelectionForm& Form() const { return form_; }
   // What the last "Подбор" answered.
@@ -102,6 +104,7 @@ class TMDIChildSMK : public TaskWindow {
   FanSelectionForm form_;
   std::unique_ptr<Catalogue> catalogue_;
   SelectionOutcome outcome_;
+  AcceptTarget accept_target_;
   bool showing_ = false;  // the controls are being set from the form
 };
 

@@ -108,10 +108,16 @@ TFormGrPodborSMK::TFormGrPodborSMK(QWidget* parent) : QWidget(parent, Qt::Window
 
   bDetail = new QPushButton(QStringLiteral("Подробно"), this);
   bDetail->setObjectName(QStringLiteral("bDetail"));
+  bAccept = new QPushButton(QStringLiteral("Принять"), this);
+  bAccept->setObjectName(QStringLiteral("bAccept"));
+  bAccept->setToolTip(
+      QStringLiteral("Принять выбранный вентилятор в проект дымоудаления, чей расчет подобран"));
+  bAccept->setEnabled(false);
   bClose = new QPushButton(QStringLiteral("Закрыть"), this);
   bClose->setObjectName(QStringLiteral("bClose"));
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(bDetail);
+  buttons->addWidget(bAccept);
   buttons->addWidget(bClose);
   buttons->addStretch(1);
 
@@ -147,6 +153,7 @@ TFormGrPodborSMK::TFormGrPodborSMK(QWidget* parent) : QWidget(parent, Qt::Window
   connect(StringPODBOR, &QTableWidget::cellDoubleClicked, this, [this] { bDetailClick(); });
   connect(ListBoxPODBOR, &QListWidget::itemDoubleClicked, this, [this] { bDetailClick(); });
   connect(bDetail, &QPushButton::clicked, this, &TFormGrPodborSMK::bDetailClick);
+  connect(bAccept, &QPushButton::clicked, this, &TFormGrPodborSMK::bAcceptClick);
   connect(bClose, &QPushButton::clicked, this, &QWidget::hide);
   resize(1100, 700);
 }
@@ -241,9 +248,11 @@ void TFormGrPodborSMK::ClearCurves() {
   guide_v_->clear();
 }
 
-void TFormGrPodborSMK::Fill(const SelectionOutcome& outcome) {
+void TFormGrPodborSMK::Fill(const SelectionOutcome& outcome, AcceptTarget target) {
   const int previous_row = StringPODBOR->currentRow();
   outcome_ = outcome;
+  target_ = std::move(target);
+  bAccept->setEnabled(target_.Alive() && !outcome_.listed.empty());
   choosing_ = true;
   ClearCurves();
   axis_y_->setTitleText(ToQt(outcome_.axis_title));
@@ -376,9 +385,9 @@ void TFormGrPodborSMK::SeriesClicked(QLineSeries* series) {
   if (found >= 0) ChooseRow(found);
 }
 
-void TFormGrPodborSMK::bDetailClick() {
+std::optional<DataSheet> TFormGrPodborSMK::CurrentSheet() const {
   const int row = StringPODBOR->currentRow();
-  if (row < 0 || row >= static_cast<int>(outcome_.listed.size())) return;
+  if (row < 0 || row >= static_cast<int>(outcome_.listed.size())) return std::nullopt;
   std::vector<std::string> cells;
   for (int c = 0; c < kResultColumns; ++c) {
     const QTableWidgetItem* item = StringPODBOR->item(row, c);
@@ -387,7 +396,22 @@ void TFormGrPodborSMK::bDetailClick() {
   DataSheet sheet =
       MakeDataSheet(cells, outcome_.fire_index, outcome_.roof_group, outcome_.Q, outcome_.P);
   sheet.temperature_text = outcome_.temperature_text;
-  SelectionWindows::DataSheet()->ShowSheet(sheet);
+  return sheet;
+}
+
+void TFormGrPodborSMK::bDetailClick() {
+  if (const std::optional<DataSheet> sheet = CurrentSheet()) {
+    SelectionWindows::DataSheet()->ShowSheet(*sheet, target_);
+  }
+}
+
+void TFormGrPodborSMK::bAcceptClick() {
+  const std::optional<DataSheet> sheet = CurrentSheet();
+  if (!sheet || !target_.Alive()) {
+    bAccept->setEnabled(false);
+    return;
+  }
+  target_.accept(AcceptedFanOf(*sheet));
 }
 
 }  // namespace loris

@@ -4,8 +4,11 @@
 // size in any of the three chooses it in the others; "Подробно" opens its
 // data sheet.
 #include <QWidget>
+#include <optional>
 #include <vector>
 
+#include "fan_selection/accept_target.h"
+#include "fan_selection/chosen_fan.h"
 #include "fan_selection/selection_run.h"
 
 class QChart;
@@ -27,8 +30,9 @@ class TFormGrPodborSMK : public QWidget {
  public:
   explicit TFormGrPodborSMK(QWidget* parent = nullptr);
 
-  // Refills chart, list and table from a run that reached its chart.
-  void Fill(const SelectionOutcome& outcome);
+  // Refills chart, list and table from a run that reached its chart;
+  // «Принять» sends a size to `target` (none: disabled).
+  void Fill(const SelectionOutcome& outcome, AcceptTarget target = {});
   // Shows the window maximised with the focus on the list of names.
   void ShowResults();
 
@@ -39,6 +43,9 @@ class TFormGrPodborSMK : public QWidget {
   void SeriesClicked(QLineSeries* series);
   // "Подробно": the data sheet of the current row.
   void bDetailClick();
+  // «Принять»: the current row's size goes into the project of the run's
+  // smoke exhaust window.
+  void bAcceptClick();
 
   const SelectionOutcome& Outcome() const { return outcome_; }
   int ChosenRow() const { return chosen_row_; }
@@ -48,6 +55,7 @@ class TFormGrPodborSMK : public QWidget {
   ZoomChartView* Chart1 = nullptr;
   QTableWidget* StringPODBOR = nullptr;
   QPushButton* bDetail = nullptr;  // "Подробно"
+  QPushButton* bAccept = nullptr;  // «Принять»
   QPushButton* bClose = nullptr;   // "Закрыть"
 
   QChart* Chart() const { return chart_; }
@@ -65,8 +73,11 @@ class TFormGrPodborSMK : public QWidget {
   void CreateChart();
   void ClearCurves();
   void UpdateLabels();
+  // The data sheet of the current row, if a row is chosen.
+  std::optional<DataSheet> CurrentSheet() const;
 
   SelectionOutcome outcome_;
+  AcceptTarget target_;
   QChart* chart_ = nullptr;
   QValueAxis* axis_x_ = nullptr;
   QValueAxis* axis_y_ = nullptr;

@@ -142,6 +142,11 @@ void CalculationWindow::ShowButtons(bool back_enabled, std::string_view forward_
   bbNext->setText(WithMnemonic(forward_caption));
 }
 
+void CalculationWindow::AddReportNote(QWidget* note) {
+  note->setParent(report_pane_);
+  report_strip_->insertWidget(1, note);
+}
+
 QWidget* CalculationWindow::AddBesideReport(QWidget* widget) {
   report_split_->addWidget(widget);
   report_split_->setStretchFactor(0, 1);

@@ -83,6 +83,8 @@ class CalculationWindow : public TaskWindow {
   void Assemble(const std::function<QWidget*(QWidget* panel)>& make_pages);
   // A further button on the report pane's strip, after «Отчет в файл».
   QPushButton* AddReportButton(const QString& text, const char* name);
+  // A note on the report pane's strip, after «Развернуть».
+  void AddReportNote(QWidget* note);
   // A widget to the right of the report, the two sharing the width.
   QWidget* AddBesideReport(QWidget* widget);
   // The report shows what core holds now (after a press, a load, a change of

@@ -406,7 +406,9 @@ TMDIChildSmkCalk* TFormMain::OpenSmokeExhaust() {
   // The duty of the window whose button was pressed, never another's.
   connect(window, &TMDIChildSmkCalk::FanSelectionRequested, this, [this, window] {
     if (const std::optional<SmokeFanDuty>& duty = window->Wizard().FanDuty()) {
-      OpenFanSelection()->Prefill(PrefillFanSelection(*duty));
+      // Its sizes can be accepted into this window's project.
+      AcceptTarget target{window, [window](const AcceptedFan& fan) { window->AcceptFan(fan); }};
+      OpenFanSelection()->Prefill(PrefillFanSelection(*duty), std::move(target));
     }
   });
   return window;

@@ -1,5 +1,6 @@
 #include "smoke_exhaust/smoke_exhaust_window.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -7,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "reports/report_viewer.h"
+#include "shell/message_box.h"
 #include "shell/qt_text.h"
 #include "shell/widget_kit.h"
 #include "smoke_exhaust/fire_load_dialog.h"
@@ -37,9 +40,40 @@ TMDIChildSmkCalk::TMDIChildSmkCalk(QWidget* parent)
   Assemble([this](QWidget* panel) { return CreatePages(panel); });
   bRun = AddReportButton(QStringLiteral("&Подбор вентилятора"), "bRun");
   connect(bRun, &QPushButton::clicked, this, &TMDIChildSmkCalk::FanSelectionRequested);
+  LabAcceptedFan = new QLabel(this);
+  LabAcceptedFan->setObjectName(QStringLiteral("LabAcceptedFan"));
+  LabAcceptedFan->hide();
+  AddReportNote(LabAcceptedFan);
   connect(tshRoom->bLoadProject, &QPushButton::clicked, this, &TMDIChildSmkCalk::LoadProject);
   connect(tshRoom->bSaveProject, &QPushButton::clicked, this, &TMDIChildSmkCalk::SaveProjectAs);
   ShowAll();
+}
+
+void TMDIChildSmkCalk::AcceptFan(const AcceptedFan& fan) {
+  Wizard().SetAcceptedFan(fan);
+  SetModified(true);
+  // The calculation shown stays what it was: a report older than the inputs
+  // stays marked so.
+  const bool stale = JvRichEditOut->IsStale();
+  ShowReport();
+  JvRichEditOut->SetStale(stale);
+  ShowStatusText(this, QStringLiteral("Принят вентилятор: ") + ToQt(fan.designation));
+}
+
+void TMDIChildSmkCalk::ReportShown() { ShowAcceptedFan(); }
+
+void TMDIChildSmkCalk::ShowAcceptedFan() {
+  const std::optional<AcceptedFan>& fan = Wizard().Accepted();
+  LabAcceptedFan->setVisible(fan.has_value());
+  if (!fan) return;
+  const bool stale = Wizard().AcceptedFanIsStale();
+  LabAcceptedFan->setText(QStringLiteral("Принят: ") + ToQt(fan->designation) +
+                          (stale ? QStringLiteral(" — выбор устарел") : QString()));
+  LabAcceptedFan->setStyleSheet(stale ? QStringLiteral("color: #c00000; font-weight: bold;")
+                                      : QString());
+  LabAcceptedFan->setToolTip(stale && Wizard().FanDuty()
+                                 ? ToQt(AcceptedFanStaleText(*fan, *Wizard().FanDuty()))
+                                 : ToQt(AcceptedFanText(*fan)));
 }
 
 QString TMDIChildSmkCalk::TitleFor(int variant_id) {
@@ -96,6 +130,7 @@ void TMDIChildSmkCalk::ShowLoadedProject() {
   fire_load_dialog_->ResetUserList();
   ShowProject();
   tshNetwork->ShowSections(0);
+  ShowAcceptedFan();
 }
 
 void TMDIChildSmkCalk::ShowState() {

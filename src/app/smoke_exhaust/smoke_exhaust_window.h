@@ -12,6 +12,7 @@
 #include "shell/calculation_window.h"
 #include "smoke_exhaust/smoke_wizard.h"
 
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -41,7 +42,12 @@ class TMDIChildSmkCalk : public WizardWindow<SmokeWizard> {
   SmokePageFirePlace* tshFirePlace = nullptr;
   SmokePageParking* tshParking = nullptr;
   SmokePageNetwork* tshNetwork = nullptr;
-  QPushButton* bRun = nullptr;  // «Подбор вентилятора»
+  QPushButton* bRun = nullptr;       // «Подбор вентилятора»
+  QLabel* LabAcceptedFan = nullptr;  // the fan accepted for the project, if any
+
+  // «Принять» in a selection run from this window's duty: the fan goes into
+  // the project (unsaved work) and the report's last lines.
+  void AcceptFan(const AcceptedFan& fan);
 
   TFormFireLoad* FireLoadDialog() const { return fire_load_dialog_; }
 
@@ -60,8 +66,10 @@ class TMDIChildSmkCalk : public WizardWindow<SmokeWizard> {
   void ShowLoadedProject() override;
   void FinishTyping() override;
   void FocusInputBox(int box) override;
+  void ReportShown() override;
 
  private:
+  void ShowAcceptedFan();
   QWidget* CreatePages(QWidget* panel);
   SmokePage* PageOf(SmokePageView view) const;
 

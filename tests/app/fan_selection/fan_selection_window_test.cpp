@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QValueAxis>
 #include <cmath>
+#include <optional>
 
 // The driver of the smoke exhaust window tests: clicking, typing, boxes.
 #include "../smoke_exhaust/smoke_window_driver.h"
@@ -42,7 +43,9 @@
 #include "fan_selection/work_database.h"
 #include "fan_selection/zoom_chart_view.h"
 #include "reports/print_preview.h"
+#include "reports/report_viewer.h"
 #include "shell/main_window.h"
+#include "smoke_exhaust/accepted_fan.h"
 #include "smoke_exhaust/fan_duty.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
 
@@ -116,6 +119,7 @@ class FanSelectionWindowTest : public QObject {
   void chartZoomsAndUnzooms();
   void handOverFromCalculatedProjectToCharacteristic();
   void eachCalculationWindowHandsOverItsOwnDuty();
+  void acceptedFanGoesBackIntoItsProject();
   void viewersReportMissingPictures();
   void viewersShowPicturesFromTheirFolder();
 
@@ -592,6 +596,96 @@ void FanSelectionWindowTest::eachCalculationWindowHandsOverItsOwnDuty() {
   QVERIFY(selection);
   QCOMPARE(selection->Input_Q->text(), QString::number(a.Flow));
   QCOMPARE(selection->Input_T->text(), QString::number(a.Temperature));
+}
+
+void FanSelectionWindowTest::acceptedFanGoesBackIntoItsProject() {
+  Watchdog watchdog(60000);
+  // A selection opened on its own has no project to take a fan.
+  {
+    auto alone = NewSelectionWindow();
+    QVERIFY(alone);
+    TickAll(alone->ListViewCheckKr);
+    TypeDuty(*alone);
+    QCOMPARE(RunSelection(*alone), QStringList());
+    QVERIFY(SelectionWindows::Results()->isVisible());
+    QVERIFY(!SelectionWindows::Results()->bAccept->isEnabled());
+    SelectionWindows::Results()->hide();
+  }
+
+  TFormMain main_window;
+  QVERIFY(main_window.OpenSmokeExhaustProject(
+      QStringLiteral(LORIS_EXAMPLES_DIR "/shopping_hall.smkprj")));
+  main_window.resize(1366, 768);
+  main_window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+  TMDIChildSmkCalk* smoke = nullptr;
+  for (TaskWindow* task : main_window.TaskWindows()) {
+    if (!smoke) smoke = qobject_cast<TMDIChildSmkCalk*>(task);
+  }
+  QVERIFY(smoke);
+  for (int i = 0; i < 8 && !smoke->bRun->isEnabled(); ++i) {
+    BoxAnswer boxes;
+    Click(smoke->bbNext);
+    QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
+  }
+  QVERIFY(!smoke->LabAcceptedFan->isVisible());
+  Click(smoke->bRun);
+  TMDIChildSMK* window = nullptr;
+  for (TaskWindow* task : main_window.TaskWindows()) {
+    if (auto* selection = qobject_cast<TMDIChildSMK*>(task)) window = selection;
+  }
+  QVERIFY(window);
+  // The test catalogue's duty: not the project's, so the choice is stale.
+  if (!window->Form().RoofGroup()) Click(window->RadioButtonKrysh);
+  TickAll(window->ListViewCheckKr);
+  TypeDuty(*window);
+  QCOMPARE(RunSelection(*window), QStringList());
+  TFormGrPodborSMK* results = SelectionWindows::Results();
+  QVERIFY(results->bAccept->isEnabled());
+  ClickCell(results->StringPODBOR, 1, 1);
+  Click(results->bAccept);
+
+  const std::optional<AcceptedFan>& accepted = smoke->Wizard().Accepted();
+  QVERIFY(accepted.has_value());
+  QCOMPARE(accepted->designation, std::string("ГАРТ 5,6ДУ-6"));
+  QCOMPARE(accepted->Q, 4000.0);
+  QVERIFY(smoke->IsModified());
+  QVERIFY(smoke->Wizard().AcceptedFanIsStale());
+  QVERIFY(smoke->LabAcceptedFan->isVisible());
+  QCOMPARE(smoke->LabAcceptedFan->text(), QStringLiteral("Принят: ГАРТ 5,6ДУ-6 — выбор устарел"));
+  QVERIFY(smoke->JvRichEditOut->document()->toPlainText().contains(
+      QStringLiteral("Принят вентилятор: ГАРТ 5,6ДУ-6 (D = 560 мм")));
+  QVERIFY(smoke->JvRichEditOut->document()->toPlainText().contains(
+      QStringLiteral("Выбор устарел: вентилятор подобран для L = 4000 м3/ч")));
+
+  // Saved with the project and shown again when it is opened.
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("торговый зал.smkprj"));
+  QVERIFY(smoke->SaveProjectFile(file));
+  TMDIChildSmkCalk reopened;
+  QVERIFY(reopened.LoadProjectFile(file));
+  QVERIFY(reopened.Wizard().Accepted().has_value());
+  QCOMPARE(reopened.Wizard().Accepted()->designation, std::string("ГАРТ 5,6ДУ-6"));
+  QVERIFY(reopened.LabAcceptedFan->isVisibleTo(&reopened));
+
+  // The data sheet takes a size the same way; once the project's window is
+  // closed there is nowhere to put one.
+  ClickCell(results->StringPODBOR, 0, 1);
+  Click(results->bDetail);
+  TForm_ResImageSMK* sheet = SelectionWindows::DataSheet();
+  QTRY_VERIFY(sheet->isVisible());
+  QVERIFY(sheet->bAccept->isVisible());
+  QVERIFY(sheet->bAccept->isEnabled());
+  Click(sheet->bAccept);
+  QCOMPARE(smoke->Wizard().Accepted()->designation, sheet->Chosen().designation);
+  smoke->SetModified(false);
+  delete smoke->parentWidget();  // the window closed
+  Click(sheet->bAccept);
+  QVERIFY(!sheet->bAccept->isEnabled());
+  Click(results->bAccept);
+  QVERIFY(!results->bAccept->isEnabled());
+  sheet->hide();
+  results->hide();
 }
 
 void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
