@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <initializer_list>
@@ -57,6 +58,8 @@ void TMDIChildSmkCalk::AcceptFan(const AcceptedFan& fan) {
   const bool stale = JvRichEditOut->IsStale();
   ShowReport();
   JvRichEditOut->SetStale(stale);
+  // Its lines end the report.
+  JvRichEditOut->verticalScrollBar()->setValue(JvRichEditOut->verticalScrollBar()->maximum());
   ShowStatusText(this, QStringLiteral("Принят вентилятор: ") + ToQt(fan.designation));
 }
 
