@@ -51,7 +51,7 @@ void ChartLabel::UpdatePosition() {
   // chart's border: it moves left, its line still pointing at the point.
   // The frame where it would stand without moving.
   const QRectF moved = Box();
-  const QRectF box(-moved.width() / 2, drop_, moved.width(), moved.height());
+  const QRectF box(-moved.width() / 2, drop_ + extra_, moved.width(), moved.height());
   const double right = chart_->rect().right() - 2;
   const double left = chart_->rect().left() + 2;
   double shift = 0;
@@ -66,11 +66,18 @@ void ChartLabel::UpdatePosition() {
   }
 }
 
+void ChartLabel::SetExtraDrop(double pixels) {
+  if (pixels == extra_) return;
+  prepareGeometryChange();
+  extra_ = pixels;
+  UpdatePosition();
+}
+
 QRectF ChartLabel::Box() const {
   const QFontMetricsF metrics(font_);
   const double width = metrics.horizontalAdvance(text_) + 8;
   const double height = metrics.height() + 4;
-  const double top = above_ ? -drop_ - height : drop_;
+  const double top = above_ ? -drop_ - extra_ - height : drop_ + extra_;
   return QRectF(-width / 2 + shift_, top, width, height);
 }
 

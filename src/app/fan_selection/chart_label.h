@@ -30,6 +30,12 @@ class ChartLabel : public QGraphicsItem {
 
   // Follows the point after a zoom or a resize.
   void UpdatePosition();
+  // Pixels further from the point than the drop, so that it clears another
+  // label; the line to the point grows with it.
+  void SetExtraDrop(double pixels);
+  double ExtraDrop() const { return extra_; }
+  // The frame in the chart's scene coordinates.
+  QRectF SceneBox() const { return mapRectToScene(Box()); }
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -47,6 +53,7 @@ class ChartLabel : public QGraphicsItem {
   int frame_width_ = 1;
   QColor ground_ = Qt::white;
   QFont font_;
+  double extra_ = 0;    // pixels added to the drop
   double shift_ = 0;    // pixels the frame is moved sideways to stay in view
   bool above_ = false;  // drawn above the point to stay in the plot
 };

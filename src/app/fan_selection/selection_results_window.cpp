@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "fan_selection/chart_label.h"
 #include "fan_selection/chosen_fan.h"
@@ -69,6 +71,45 @@ QRectF RangeOf(const SelectionOutcome& outcome) {
   const double dy = std::max(1.0, (y1 - y0) * 0.04);
   // Pressures and flows are not negative: no axis below zero for a margin.
   return QRectF(QPointF(std::max(0.0, x0 - dx), std::max(0.0, y0 - dy)), QPointF(x1 + dx, y1 + dy));
+}
+
+// A table cell that sorts as the number it shows ("-5.4", "+3.4",
+// "29.7 (стат.)", "1,5"); texts that are no number sort as text, after the
+// numbers.
+class NumericItem : public QTableWidgetItem {
+ public:
+  using QTableWidgetItem::QTableWidgetItem;
+  bool operator<(const QTableWidgetItem& other) const override {
+    const std::optional<double> a = NumberOf(text()), b = NumberOf(other.text());
+    if (a && b) return *a < *b;
+    if (a || b) return a.has_value();
+    return text() < other.text();
+  }
+
+ private:
+  static std::optional<double> NumberOf(QString text) {
+    text = text.trimmed();
+    const qsizetype space = text.indexOf(QLatin1Char(' '));
+    if (space > 0) text.truncate(space);
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text.startsWith(QLatin1Char('+'))) text.remove(0, 1);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+  }
+};
+
+// The run's size a table row shows, kept on its number cell.
+constexpr int kSizeRole = Qt::UserRole + 1;
+
+// Distance in pixels from `p` to the segment a–b.
+double SegmentDistance(QPointF p, QPointF a, QPointF b) {
+  const QPointF ab = b - a;
+  const double length2 = QPointF::dotProduct(ab, ab);
+  const double t =
+      length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
+  const QPointF d = p - (a + t * ab);
+  return std::hypot(d.x(), d.y());
 }
 
 }  // namespace
@@ -145,10 +186,13 @@ TFormGrPodborSMK::TFormGrPodborSMK(QWidget* parent) : QWidget(parent, Qt::Window
   layout->addWidget(splitter);
 
   connect(StringPODBOR, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-    if (!choosing_ && row >= 0) ChooseRow(row);
+    if (!choosing_ && row >= 0) ChooseRow(SizeOfTableRow(row));
   });
+  // Sorted by a click on any column's header; the sizes keep their numbers.
+  StringPODBOR->horizontalHeader()->setSectionsClickable(true);
+  StringPODBOR->horizontalHeader()->setSortIndicatorShown(true);
   connect(ListBoxPODBOR, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!choosing_ && row >= 0 && row < StringPODBOR->rowCount()) ChooseRow(row);
+    if (!choosing_ && row >= 0) ChooseRow(row);
   });
   connect(StringPODBOR, &QTableWidget::cellDoubleClicked, this, [this] { bDetailClick(); });
   connect(ListBoxPODBOR, &QListWidget::itemDoubleClicked, this, [this] { bDetailClick(); });
@@ -165,7 +209,7 @@ void TFormGrPodborSMK::CreateChart() {
   chart_->setMargins(QMargins(4, 4, 8, 4));
   // The curve colours include white and yellow: a grey plot keeps them
   // visible.
-  chart_->setPlotAreaBackgroundBrush(QColor(0xE4, 0xE2, 0xDC));
+  chart_->setPlotAreaBackgroundBrush(QColor(QRgb(kCurvePlotBackground)));
   chart_->setPlotAreaBackgroundVisible(true);
   axis_x_ = new QValueAxis;
   axis_x_->setTitleText(QStringLiteral("Расход, (м3/час)"));
@@ -210,6 +254,7 @@ void TFormGrPodborSMK::CreateChart() {
   Chart1->setToolTip(QString::fromUtf8(kChartHint));
   Chart1->setMinimumHeight(300);
   connect(chart_, &QChart::plotAreaChanged, this, [this] { UpdateLabels(); });
+  connect(Chart1, &ZoomChartView::clickedAt, this, &TFormGrPodborSMK::ChartClickedAt);
   // The plot takes a new range after the axis says so: the labels follow
   // once it has.
   for (QValueAxis* axis : {axis_x_, axis_y_}) {
@@ -219,7 +264,26 @@ void TFormGrPodborSMK::CreateChart() {
 }
 
 void TFormGrPodborSMK::UpdateLabels() {
-  for (ChartLabel* label : labels_) label->UpdatePosition();
+  for (ChartLabel* label : labels_) {
+    label->SetExtraDrop(0);
+    label->UpdatePosition();
+  }
+  // Curves that end close together would stack their labels, and a label
+  // would seem to name another curve: each label in turn moves away from
+  // its point, its line growing, until it covers none placed before it.
+  std::vector<QRectF> placed;
+  const auto covers = [&placed](const QRectF& box) {
+    return std::any_of(placed.begin(), placed.end(),
+                       [&box](const QRectF& other) { return other.intersects(box); });
+  };
+  for (ChartLabel* label : labels_) {
+    if (!label->isVisible()) continue;
+    const double step = label->SceneBox().height() + 3;
+    for (std::size_t tries = 0; tries <= labels_.size() && covers(label->SceneBox()); ++tries) {
+      label->SetExtraDrop(label->ExtraDrop() + step);
+    }
+    placed.push_back(label->SceneBox().adjusted(-1, -1, 1, 1));
+  }
 }
 
 void TFormGrPodborSMK::ClearCurves() {
@@ -266,7 +330,6 @@ void TFormGrPodborSMK::Fill(const SelectionOutcome& outcome, AcceptTarget target
     curve->setPen(QPen(colour, 1));
     for (const CurvePoint& p : size.chart_points) curve->append(p.x, p.y);
     Attach(chart_, curve, axis_x_, axis_y_);
-    connect(curve, &QLineSeries::clicked, this, [this, curve] { SeriesClicked(curve); });
     curves_.push_back(curve);
 
     auto* mark = new QScatterSeries;
@@ -310,18 +373,24 @@ void TFormGrPodborSMK::Fill(const SelectionOutcome& outcome, AcceptTarget target
     headers << ToQt(column.top) + QLatin1Char('\n') + ToQt(column.bottom);
   }
   StringPODBOR->setHorizontalHeaderLabels(headers);
+  StringPODBOR->setSortingEnabled(false);
   StringPODBOR->clearContents();
   StringPODBOR->setRowCount(static_cast<int>(outcome_.names.size()));
   for (int r = 0; r < StringPODBOR->rowCount(); ++r) {
-    auto* number = new QTableWidgetItem(QString::number(r + 1));
+    auto* number = new NumericItem(QString::number(r + 1));
+    const bool listed_size = r < static_cast<int>(outcome_.listed.size());
+    number->setData(kSizeRole, listed_size ? r : -1);
     StringPODBOR->setItem(r, 0, number);
-    if (r >= static_cast<int>(outcome_.listed.size())) continue;
+    if (!listed_size) continue;
     const std::vector<std::string> cells =
         ResultTableCells(outcome_.listed[static_cast<std::size_t>(r)]);
     for (std::size_t c = 0; c < cells.size(); ++c) {
-      StringPODBOR->setItem(r, static_cast<int>(c) + 1, new QTableWidgetItem(ToQt(cells[c])));
+      StringPODBOR->setItem(r, static_cast<int>(c) + 1, new NumericItem(ToQt(cells[c])));
     }
   }
+  // In the run's order until a header is clicked.
+  StringPODBOR->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+  StringPODBOR->setSortingEnabled(true);
   choosing_ = false;
   chosen_row_ = -1;
   // The row chosen before stays chosen while the new list still has it.
@@ -367,8 +436,9 @@ void TFormGrPodborSMK::ChooseRow(int row) {
   guide_v_->append(qw, axis_y_->min());
 
   ListBoxPODBOR->setCurrentRow(row);
-  StringPODBOR->setCurrentCell(row, std::max(0, StringPODBOR->currentColumn()));
-  StringPODBOR->selectRow(row);
+  const int table_row = TableRowOf(row);
+  StringPODBOR->setCurrentCell(table_row, std::max(0, StringPODBOR->currentColumn()));
+  StringPODBOR->selectRow(table_row);
   chosen_row_ = row;
   choosing_ = false;
 }
@@ -378,16 +448,45 @@ void TFormGrPodborSMK::SeriesClicked(QLineSeries* series) {
   if (series->count() <= 2) return;
   const QString title = series->name().trimmed();
   int found = -1;
-  for (int r = 0; r < StringPODBOR->rowCount(); ++r) {
-    const QTableWidgetItem* item = StringPODBOR->item(r, 1);
-    if (item && item->text().trimmed() == title) found = r;
+  for (std::size_t i = 0; i < outcome_.listed.size(); ++i) {
+    if (ToQt(outcome_.listed[i].designation).trimmed() == title) found = static_cast<int>(i);
   }
   if (found >= 0) ChooseRow(found);
 }
 
+void TFormGrPodborSMK::ChartClickedAt(QPoint at) {
+  const QPointF p = chart_->mapFromScene(Chart1->mapToScene(at));
+  int nearest = -1;
+  double best = kPickTolerance;
+  for (std::size_t i = 0; i < curves_.size(); ++i) {
+    const QList<QPointF> points = curves_[i]->points();
+    for (qsizetype k = 1; k < points.size(); ++k) {
+      const double d = SegmentDistance(p, chart_->mapToPosition(points[k - 1], curves_[i]),
+                                       chart_->mapToPosition(points[k], curves_[i]));
+      if (d <= best) {
+        best = d;
+        nearest = static_cast<int>(i);
+      }
+    }
+  }
+  if (nearest >= 0) ChooseRow(nearest);
+}
+
+int TFormGrPodborSMK::TableRowOf(int index) const {
+  for (int r = 0; r < StringPODBOR->rowCount(); ++r) {
+    if (SizeOfTableRow(r) == index) return r;
+  }
+  return -1;
+}
+
+int TFormGrPodborSMK::SizeOfTableRow(int row) const {
+  const QTableWidgetItem* number = StringPODBOR->item(row, 0);
+  return number ? number->data(kSizeRole).toInt() : -1;
+}
+
 std::optional<DataSheet> TFormGrPodborSMK::CurrentSheet() const {
   const int row = StringPODBOR->currentRow();
-  if (row < 0 || row >= static_cast<int>(outcome_.listed.size())) return std::nullopt;
+  if (row < 0 || SizeOfTableRow(row) < 0) return std::nullopt;
   std::vector<std::string> cells;
   for (int c = 0; c < kResultColumns; ++c) {
     const QTableWidgetItem* item = StringPODBOR->item(row, c);

@@ -36,11 +36,19 @@ class TFormGrPodborSMK : public QWidget {
   // Shows the window maximised with the focus on the list of names.
   void ShowResults();
 
-  // Chooses data row `row` (0 for the first size) as a click on the table
-  // does.
+  // Chooses size `row` of the run (0 for the first listed, whatever order
+  // the table is sorted in) as a click on the table does.
   void ChooseRow(int row);
   // A click on a chart series: chooses the size it draws, if any.
   void SeriesClicked(QLineSeries* series);
+  // A click on the chart at a viewport point: chooses the size whose curve
+  // passes within a few pixels of it, the nearest when several do.
+  void ChartClickedAt(QPoint at);
+  // Pixels a click may miss a curve by and still choose it.
+  static constexpr double kPickTolerance = 6;
+  // The table row that shows size `index` of the run, and back; -1 for none.
+  int TableRowOf(int index) const;
+  int SizeOfTableRow(int row) const;
   // "Подробно": the data sheet of the current row.
   void bDetailClick();
   // «Принять»: the current row's size goes into the project of the run's

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QValueAxis>
+#include <cstdlib>
 
 namespace loris {
 
@@ -63,7 +64,9 @@ void ZoomChartView::mouseReleaseEvent(QMouseEvent* event) {
     band_->hide();
     const QPoint end = event->position().toPoint();
     const QPoint delta = end - origin_;
-    if (delta.x() <= -kMinDrag) {
+    if (std::abs(delta.x()) < kMinDrag && std::abs(delta.y()) < kMinDrag) {
+      emit clickedAt(end);
+    } else if (delta.x() <= -kMinDrag) {
       Unzoom();
     } else if (delta.x() >= kMinDrag && delta.y() >= kMinDrag) {
       const QRectF area = QRectF(origin_, end).intersected(chart()->plotArea());

@@ -20,6 +20,8 @@ class ZoomChartView : public QChartView {
 
  signals:
   void zoomed();
+  // A left click that was no drag, at a point of the viewport.
+  void clickedAt(QPoint at);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -215,7 +215,7 @@ void TFormChildUtilitySMK::CreateChart() {
   chart_->setMargins(QMargins(4, 4, 8, 4));
   // The curve colours include white and yellow: a grey plot keeps them
   // visible.
-  chart_->setPlotAreaBackgroundBrush(QColor(0xE4, 0xE2, 0xDC));
+  chart_->setPlotAreaBackgroundBrush(QColor(QRgb(kCurvePlotBackground)));
   chart_->setPlotAreaBackgroundVisible(true);
   axis_x_ = new QValueAxis;
   axis_x_->setTitleText(QStringLiteral("Расход, м3/час"));

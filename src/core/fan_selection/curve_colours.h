@@ -10,6 +10,9 @@ inline constexpr int kCurveColourCount = 36;
 // 37th curve takes the first colour again.
 std::uint32_t CurveColours(int k);
 
+// The plot area of the charts that draw these curves (0xRRGGBB).
+inline constexpr std::uint32_t kCurvePlotBackground = 0xE4E2DC;
+
 // A $BBGGRR colour as 0xRRGGBB, the order toolkits take.
 std::uint32_t ColourToRgb(std::uint32_t bgr);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "fan_selection/catalogue_location.h"
 #include "fan_selection/curve_colours.h"
 
@@ -39,7 +42,7 @@ TEST(Utf8Prefix, CountsCharactersNotBytes) {
 }
 
 TEST(CurveColours, FixedTableThatWraps) {
-  EXPECT_EQ(CurveColours(1), 0x00FFFFu);
+  EXPECT_EQ(CurveColours(1), 0x00648Cu);
   EXPECT_EQ(CurveColours(8), 0xF0AA0Fu);
   EXPECT_EQ(CurveColours(12), 0x0A8044u);
   EXPECT_EQ(CurveColours(25), 0x008080u);
@@ -47,6 +50,26 @@ TEST(CurveColours, FixedTableThatWraps) {
   EXPECT_EQ(CurveColours(36), 0x772156u);
   EXPECT_EQ(CurveColours(37), CurveColours(1));
   EXPECT_EQ(ColourToRgb(0x0A8044), 0x44800Au);
+}
+
+// Relative luminance of a 0xRRGGBB colour (sRGB), for the contrast ratio.
+double Luminance(std::uint32_t rgb) {
+  const auto channel = [](std::uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) +
+         0.0722 * channel(rgb & 0xFF);
+}
+
+// The yellow and white entries were all but invisible on the grey plot;
+// their replacements stand out at least 3:1 against it.
+TEST(CurveColours, TheReplacedEntriesStandOutOnThePlot) {
+  const double plot = Luminance(kCurvePlotBackground);
+  for (int k : {1, 6, 19, 24}) {
+    const double curve = Luminance(ColourToRgb(CurveColours(k)));
+    EXPECT_GE((std::max(plot, curve) + 0.05) / (std::min(plot, curve) + 0.05), 3.0) << k;
+  }
 }
 
 TEST(DataFileNames, RefusePathsOutOfTheFolder) {

@@ -94,7 +94,7 @@ TEST_F(SelectionRun, WorkingPointOnTheNetworkCurve) {
   ASSERT_EQ(o.network.size(), 31u);
   EXPECT_DOUBLE_EQ(o.network.back().x, 4600);
   EXPECT_EQ(*o.required, (CurvePoint{4000, 673}));
-  EXPECT_EQ(size.colour, 0x00FFFFu);
+  EXPECT_EQ(size.colour, CurveColours(1));
   EXPECT_EQ(size.chart_points.size(), 101u);
   EXPECT_DOUBLE_EQ(size.label->x, 4600);
   EXPECT_NEAR(size.label->y, Parabola(4600), 1e-9);
