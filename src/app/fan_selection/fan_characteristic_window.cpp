@@ -18,6 +18,7 @@
 #include "fan_selection/chart_label.h"
 #include "fan_selection/chosen_fan.h"
 #include "fan_selection/curve_colours.h"
+#include "fan_selection/fan_efficiency.h"
 #include "fan_selection/zoom_chart_view.h"
 #include "shell/message_box.h"
 #include "shell/qt_text.h"
@@ -68,9 +69,32 @@ TResult_FormSMK::TResult_FormSMK(QWidget* parent) : QWidget(parent, Qt::Window) 
   axis_power_->setTitleText(QStringLiteral("Мощность,N кВт"));
   axis_power_->setLabelFormat(QStringLiteral("%.2f"));
   axis_power_->setGridLineVisible(false);
+  // The efficiency on an axis of its own, in %.
+  axis_eff_ = new QValueAxis;
+  axis_eff_->setTitleText(QStringLiteral("КПД, %"));
+  axis_eff_->setLabelFormat(QStringLiteral("%.0f"));
+  axis_eff_->setGridLineVisible(false);
+  axis_eff_->setRange(0, 100);
   chart_->addAxis(axis_x_, Qt::AlignBottom);
   chart_->addAxis(axis_y_, Qt::AlignLeft);
   chart_->addAxis(axis_power_, Qt::AlignRight);
+  chart_->addAxis(axis_eff_, Qt::AlignRight);
+  series_power_ = new QLineSeries;
+  series_power_->setName(QStringLiteral("N"));
+  series_power_->setPen(QPen(QColor(0x1f, 0x4e, 0xa8), 2, Qt::DashLine));
+  series_eff_ = new QLineSeries;
+  series_eff_->setName(QStringLiteral("КПД"));
+  series_eff_->setPen(QPen(QColor(0x10, 0x80, 0x30), 2, Qt::DotLine));
+  chart_->addSeries(series_power_);
+  series_power_->attachAxis(axis_x_);
+  series_power_->attachAxis(axis_power_);
+  chart_->addSeries(series_eff_);
+  series_eff_->attachAxis(axis_x_);
+  series_eff_->attachAxis(axis_eff_);
+  axis_power_->setLinePenColor(QColor(0x1f, 0x4e, 0xa8));
+  axis_eff_->setLinePenColor(QColor(0x10, 0x80, 0x30));
+  chart_->legend()->show();
+  chart_->legend()->setAlignment(Qt::AlignBottom);
 
   series_h_ = new QLineSeries;
   series_h_->setName(QStringLiteral("H"));
@@ -119,6 +143,8 @@ TResult_FormSMK::TResult_FormSMK(QWidget* parent) : QWidget(parent, Qt::Window) 
       button(QStringLiteral(">>"), "bRight", QStringLiteral("Переместить рабочую точку ВПРАВО"));
   bFix = button(QStringLiteral("( | )"), "bFix", QStringLiteral("Зафиксировать рабочую точку"));
   bClose = button(QStringLiteral("Закрыть"), "bClose", QString());
+  LabEfficiency = new QLabel(this);
+  LabEfficiency->setObjectName(QStringLiteral("LabEfficiency"));
   for (QPushButton* b : {bLeft, bRight, bFix}) b->setFixedWidth(48);
 
   auto* flow = new QVBoxLayout;
@@ -135,6 +161,8 @@ TResult_FormSMK::TResult_FormSMK(QWidget* parent) : QWidget(parent, Qt::Window) 
   panel->addWidget(bRight);
   panel->addWidget(step_group);
   panel->addWidget(bFix);
+  panel->addSpacing(12);
+  panel->addWidget(LabEfficiency);
   panel->addStretch(1);
   panel->addWidget(bClose);
 
@@ -153,9 +181,10 @@ TResult_FormSMK::TResult_FormSMK(QWidget* parent) : QWidget(parent, Qt::Window) 
 }
 
 void TResult_FormSMK::SetCurve(const std::string& designation, const FanCurve& curve,
-                               double working_flow) {
+                               double working_flow, EfficiencyKind kind) {
   curve_ = curve;
   working_flow_ = working_flow;
+  kind_ = kind;
   setWindowTitle(ToQt(CharacteristicCaption(designation)));
   series_h_->clear();
   for (const CurvePoint& p : SmoothCurve(curve_.X, curve_.P, curve_.n, kCharacteristicSteps)) {
@@ -169,6 +198,21 @@ void TResult_FormSMK::SetCurve(const std::string& designation, const FanCurve& c
   }
   axis_power_->setRange(std::min(0.0, w0), w1 > 0 ? w1 * 1.1 : 1);
   axis_power_->applyNiceNumbers();
+  series_power_->clear();
+  for (const CurvePoint& p : PowerCurve(curve_, kCharacteristicSteps)) {
+    series_power_->append(p.x, p.y);
+  }
+  series_eff_->clear();
+  for (const CurvePoint& p : EfficiencyCurve(curve_, kCharacteristicSteps)) {
+    series_eff_->append(p.x, p.y);
+  }
+  axis_eff_->setTitleText(ToQt(EfficiencyTitle(kind_)));
+  // Neither curve nor axis where the catalogue gives no power.
+  const bool powered = series_power_->count() > 0;
+  axis_power_->setVisible(true);
+  axis_eff_->setVisible(powered);
+  series_eff_->setVisible(powered);
+  series_power_->setVisible(powered);
 }
 
 void TResult_FormSMK::ShowCharacteristic() {
@@ -181,11 +225,23 @@ void TResult_FormSMK::ShowCharacteristic() {
 
 void TResult_FormSMK::ShowPoint(const std::optional<CurvePoint>& point) {
   series_point_->clear();
+  LabEfficiency->clear();
   if (!point) {
     point_label_->ClearAnchor();
     return;
   }
   series_point_->append(point->x, point->y);
+  // The power at the working flow as the pressure there is found.
+  const std::optional<double> power = curve_end_ == CurveEnd::kIncluded
+                                          ? CurveValueAtEnd(curve_.X, curve_.W, curve_.n, point->x)
+                                          : CurveValueAt(curve_.X, curve_.W, curve_.n, point->x);
+  if (const std::optional<double> eta =
+          power ? FanEfficiency(point->x, point->y, *power) : std::nullopt) {
+    LabEfficiency->setText(QStringLiteral("КПД в рабочей точке: ") +
+                           QString::number(*eta * 100, 'f', 1).replace('.', ',') +
+                           QStringLiteral(" % (") + ToQt(EfficiencyMark(kind_)) +
+                           QStringLiteral(")"));
+  }
   point_label_->SetText(ToQt(FormatRoundedInteger(point->y)));
   point_label_->SetAnchor(QPointF(point->x, point->y));
 }

@@ -6,8 +6,10 @@
 
 #include "fan_selection/chosen_fan.h"
 #include "fan_selection/fan_curve.h"
+#include "fan_selection/fan_efficiency.h"
 
 class QChart;
+class QLabel;
 class QLineEdit;
 class QLineSeries;
 class QPushButton;
@@ -24,8 +26,10 @@ class TResult_FormSMK : public QWidget {
  public:
   explicit TResult_FormSMK(QWidget* parent = nullptr);
 
-  // Draws the characteristic of a size and keeps its working flow.
-  void SetCurve(const std::string& designation, const FanCurve& curve, double working_flow);
+  // Draws the characteristic of a size, its power and its efficiency (of
+  // the kind given), and keeps its working flow.
+  void SetCurve(const std::string& designation, const FanCurve& curve, double working_flow,
+                EfficiencyKind kind);
   // Shows the window maximised with the working point at the kept flow.
   void ShowCharacteristic();
 
@@ -40,6 +44,9 @@ class TResult_FormSMK : public QWidget {
   QValueAxis* AxisX() const { return axis_x_; }
   QValueAxis* AxisY() const { return axis_y_; }
   QValueAxis* AxisPower() const { return axis_power_; }
+  QValueAxis* AxisEfficiency() const { return axis_eff_; }
+  QLineSeries* SeriesPower() const { return series_power_; }
+  QLineSeries* SeriesEfficiency() const { return series_eff_; }
   ZoomChartView* View() const { return view_; }
 
   QLineEdit* Input_RT = nullptr;
@@ -48,6 +55,7 @@ class TResult_FormSMK : public QWidget {
   QPushButton* bRight = nullptr;
   QPushButton* bFix = nullptr;
   QPushButton* bClose = nullptr;
+  QLabel* LabEfficiency = nullptr;  // the efficiency at the working point
 
  protected:
   // Whether a working point at the last flow of the characteristic is drawn.
@@ -65,6 +73,10 @@ class TResult_FormSMK : public QWidget {
   QValueAxis* axis_x_ = nullptr;
   QValueAxis* axis_y_ = nullptr;
   QValueAxis* axis_power_ = nullptr;
+  QValueAxis* axis_eff_ = nullptr;
+  QLineSeries* series_power_ = nullptr;
+  QLineSeries* series_eff_ = nullptr;
+  EfficiencyKind kind_ = EfficiencyKind::kStatic;
   QLineSeries* series_h_ = nullptr;
   QScatterSeries* series_point_ = nullptr;
   ChartLabel* point_label_ = nullptr;

@@ -11,6 +11,7 @@
 #include "common/data_folders.h"
 #include "fan_selection/fan_characteristic_window.h"
 #include "fan_selection/fan_drawing_viewer.h"
+#include "fan_selection/fan_efficiency.h"
 #include "fan_selection/fan_photo_viewer.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_selection/sqlite_database.h"
@@ -161,7 +162,10 @@ void TForm_ResImageSMK::bChartsClick() {
   // A later run may have replaced the table: the window then keeps what it
   // showed.
   TResult_FormSMK* window = SelectionWindows::Characteristic();
-  if (record) window->SetCurve(sheet_.fan.designation, ReadCurve(*record), sheet_.fan.Qw);
+  if (record) {
+    window->SetCurve(sheet_.fan.designation, ReadCurve(*record), sheet_.fan.Qw,
+                     EfficiencyKindOf(sheet_.fan.designation, !sheet_.roof_group));
+  }
   window->ShowCharacteristic();
 }
 

@@ -9,6 +9,7 @@
 #include "common/data_folders.h"
 #include "fan_selection/catalogue.h"
 #include "fan_selection/fan_drawing_viewer.h"
+#include "fan_selection/fan_efficiency.h"
 #include "fan_selection/selection_windows.h"
 #include "fan_selection/sqlite_database.h"
 #include "fan_selection/zoom_chart_view.h"
@@ -105,7 +106,8 @@ void TForm_ResImage_UtilitySMK::SeriesChartsClick() {
   FanCurve curve;
   if (ReadSizeCurve(curve)) {
     SetSeriesCurve(sheet_.fan, curve);
-    window->SetCurve(sheet_.fan.designation, sheet_.fan.curve, sheet_.fan.Q0);
+    window->SetCurve(sheet_.fan.designation, sheet_.fan.curve, sheet_.fan.Q0,
+                     EfficiencyKindOf(sheet_.fan.designation, total_pressure_));
   }
   window->ShowCharacteristic();
 }

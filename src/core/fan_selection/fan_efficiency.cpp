@@ -38,4 +38,36 @@ std::optional<double> FanEfficiency(double flow_m3h, double pressure_pa, double 
   return eta;
 }
 
+std::string_view EfficiencyTitle(EfficiencyKind kind) {
+  switch (kind) {
+    case EfficiencyKind::kStatic:
+      return "КПД статический, %";
+    case EfficiencyKind::kTotal:
+      return "КПД полный, %";
+    case EfficiencyKind::kFanAndMotor:
+      break;
+  }
+  return "КПД вентилятора с двигателем, %";
+}
+
+std::vector<CurvePoint> PowerCurve(const FanCurve& curve, int steps) {
+  bool any = false;
+  for (int j = 1; j <= curve.n; ++j) any |= curve.W[j] > 0;
+  if (!any) return {};
+  return SmoothCurve(curve.X, curve.W, curve.n, steps);
+}
+
+std::vector<CurvePoint> EfficiencyCurve(const FanCurve& curve, int steps) {
+  const std::vector<CurvePoint> power = PowerCurve(curve, steps);
+  const std::vector<CurvePoint> pressure = SmoothCurve(curve.X, curve.P, curve.n, steps);
+  std::vector<CurvePoint> eta;
+  // Both sampled at the same flows.
+  for (std::size_t i = 0; i < power.size() && i < pressure.size(); ++i) {
+    if (const std::optional<double> e = FanEfficiency(power[i].x, pressure[i].y, power[i].y)) {
+      eta.push_back({power[i].x, *e * 100});
+    }
+  }
+  return eta;
+}
+
 }  // namespace loris

@@ -9,6 +9,9 @@
 // fan and motor together.
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "fan_selection/fan_curve.h"
 
 namespace loris {
 
@@ -26,5 +29,16 @@ std::string_view EfficiencyMark(EfficiencyKind kind);
 // A fraction 0…1 (more when the catalogue's power is too low for its
 // curve); none without a power above 0 or a finite result.
 std::optional<double> FanEfficiency(double flow_m3h, double pressure_pa, double power_kw);
+
+// "КПД статический, %", "КПД полный, %", "КПД вентилятора с двигателем, %":
+// the title of an efficiency axis.
+std::string_view EfficiencyTitle(EfficiencyKind kind);
+
+// The power along a characteristic as it is drawn (`steps` points an
+// interval, SmoothCurve); empty when the catalogue gives no power above 0.
+std::vector<CurvePoint> PowerCurve(const FanCurve& curve, int steps);
+
+// The efficiency in % at the same flows, where the power there is above 0.
+std::vector<CurvePoint> EfficiencyCurve(const FanCurve& curve, int steps);
 
 }  // namespace loris

@@ -5,6 +5,7 @@
 #include "common/trim_blanks.h"
 #include "fan_selection/catalogue_location.h"
 #include "fan_selection/fan_designation.h"
+#include "fan_selection/fan_efficiency.h"
 #include "fan_selection/fan_pictures.h"
 #include "fan_series/series_view.h"
 #include "fan_series/ventutil_table.h"
@@ -68,6 +69,9 @@ SizeSheetData MakeSizeSheetData(const std::vector<std::string>& cells, bool tota
   data.designation = designation;
   data.left_axis = SeriesAxisTitle(total_pressure);
   data.fan_curve = SmoothCurve(curve.X, curve.P, curve.n, kCharacteristicSteps);
+  data.power_curve = PowerCurve(curve, kCharacteristicSteps);
+  data.efficiency_curve = EfficiencyCurve(curve, kCharacteristicSteps);
+  data.efficiency_axis = EfficiencyTitle(EfficiencyKindOf(designation, total_pressure));
   data.lines = {
       {"Диаметр рабочего колеса вент-ра, D:", Cell(cells, 2) + "   мм"},
       {"Частота вращения колеса вент-ра, n:", Cell(cells, 3) + "   об/мин"},

@@ -21,13 +21,16 @@ struct SelectionSheetData {
       report_title;  // "ЛОРИС: Печать характеристик вентилятора дымоудаления:  " + designation
   std::string title;  // "Характеристики вентилятора дымоудаления"
   std::string designation;
-  std::string left_axis;                  // static or total pressure at the given temperature
-  std::vector<CurvePoint> fan_curve;      // 20 steps per interval
-  std::vector<CurvePoint> network_curve;  // through the working point, 0 … 31/30 of its flow
-  CurvePoint required;                    // (required flow, required pressure)
-  CurvePoint working;                     // (Qw, round(Pw))
-  std::vector<SheetDataLine> lines;       // top to bottom; the price line last, empty
-  std::string drawing_file;               // in the program's data folder; empty: none
+  std::string left_axis;                     // static or total pressure at the given temperature
+  std::vector<CurvePoint> fan_curve;         // 20 steps per interval
+  std::vector<CurvePoint> power_curve;       // kW, the same flows; empty without a power
+  std::vector<CurvePoint> efficiency_curve;  // %, the same flows where the power is above 0
+  std::string efficiency_axis;               // "КПД статический, %" …
+  std::vector<CurvePoint> network_curve;     // through the working point, 0 … 31/30 of its flow
+  CurvePoint required;                       // (required flow, required pressure)
+  CurvePoint working;                        // (Qw, round(Pw))
+  std::vector<SheetDataLine> lines;          // top to bottom; the price line last, empty
+  std::string drawing_file;                  // in the program's data folder; empty: none
 };
 
 // The data sheet of a size chosen in the series window, at 20 °C.
@@ -35,9 +38,12 @@ struct SizeSheetData {
   std::string report_title;
   std::string title;
   std::string designation;
-  std::string left_axis;              // static or total pressure at 20 °C
-  std::vector<CurvePoint> fan_curve;  // 20 steps per interval
-  std::vector<SheetDataLine> lines;   // top to bottom; the price line last, empty
+  std::string left_axis;                     // static or total pressure at 20 °C
+  std::vector<CurvePoint> fan_curve;         // 20 steps per interval
+  std::vector<CurvePoint> power_curve;       // kW; empty without a power
+  std::vector<CurvePoint> efficiency_curve;  // %
+  std::string efficiency_axis;
+  std::vector<SheetDataLine> lines;  // top to bottom; the price line last, empty
   std::string drawing_file;
 };
 

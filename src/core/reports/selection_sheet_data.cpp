@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/trim_blanks.h"
+#include "fan_selection/fan_efficiency.h"
 #include "fan_selection/fan_pictures.h"
 
 namespace loris {
@@ -30,7 +31,12 @@ SelectionSheetData MakeSelectionSheetData(const DataSheet& sheet,
   data.title = "Характеристики вентилятора дымоудаления";
   data.designation = fan.designation;
   data.left_axis = sheet.print_axis_title;
-  if (curve) data.fan_curve = SmoothCurve(curve->X, curve->P, curve->n, kCharacteristicSteps);
+  if (curve) {
+    data.fan_curve = SmoothCurve(curve->X, curve->P, curve->n, kCharacteristicSteps);
+    data.power_curve = PowerCurve(*curve, kCharacteristicSteps);
+    data.efficiency_curve = EfficiencyCurve(*curve, kCharacteristicSteps);
+  }
+  data.efficiency_axis = EfficiencyTitle(EfficiencyKindOf(fan.designation, !sheet.roof_group));
   const double pw = static_cast<double>(fan.Pw);
   data.network_curve = NetworkCurve(fan.Qw, pw);
   data.required = {fan.Q, fan.P};

@@ -78,7 +78,21 @@ void PaintDataFrame(PagePainter& page, const DataFrame& frame,
 }
 
 SheetChartLine FanCurveLine(const std::vector<CurvePoint>& curve) {
-  return {Points(curve), QPen(Qt::black, 2)};
+  return {Points(curve), QPen(Qt::black, 2), SheetAxis::kLeft};
+}
+
+// The power on the power axis, the efficiency on one of its own beyond it;
+// a catalogue without power leaves the axis as a title alone.
+void AddPowerAndEfficiency(SheetChart& chart, const std::vector<CurvePoint>& power,
+                           const std::vector<CurvePoint>& efficiency,
+                           const std::string& efficiency_axis) {
+  if (power.empty()) return;
+  chart.lines.push_back(
+      {Points(power), QPen(QColor(0x1f, 0x4e, 0xa8), 1.5, Qt::DashLine), SheetAxis::kRight});
+  if (efficiency.empty()) return;
+  chart.outer_right_title = ToText(efficiency_axis);
+  chart.lines.push_back({Points(efficiency), QPen(QColor(0x10, 0x80, 0x30), 1.5, Qt::DotLine),
+                         SheetAxis::kOuterRight});
 }
 
 }  // namespace
@@ -101,8 +115,10 @@ PreparedPages PrintSelectionSheet(const SelectionSheetData& data, const QString&
     chart.left_title = ToText(data.left_axis);
     chart.right_title = kPowerAxis;
     chart.lines.push_back(FanCurveLine(data.fan_curve));
+    AddPowerAndEfficiency(chart, data.power_curve, data.efficiency_curve, data.efficiency_axis);
     const QColor network(0x40, 0x00, 0x40);
-    chart.lines.push_back({Points(data.network_curve), QPen(network, 1, Qt::DotLine)});
+    chart.lines.push_back(
+        {Points(data.network_curve), QPen(network, 1, Qt::DotLine), SheetAxis::kLeft});
     SheetChartMarks required;
     required.points << QPointF(data.required.x, data.required.y);
     required.shape = MarkShape::kDiamond;
@@ -152,6 +168,7 @@ PreparedPages PrintSizeSheet(const SizeSheetData& data, const QString& data_fold
     chart.left_title = ToText(data.left_axis);
     chart.right_title = kPowerAxis;
     chart.lines.push_back(FanCurveLine(data.fan_curve));
+    AddPowerAndEfficiency(chart, data.power_curve, data.efficiency_curve, data.efficiency_axis);
     PaintSheetChart(page.get(), chart);
 
     PaintDataFrame(page,

@@ -91,7 +91,16 @@ void PaintSheetChart(QPainter* painter, const SheetChart& chart) {
       y_low = std::min(y_low, p.y()), y_high = std::max(y_high, p.y());
     }
   };
-  for (const SheetChartLine& line : chart.lines) extend(line.points);
+  for (const SheetChartLine& line : chart.lines) {
+    if (line.axis == SheetAxis::kLeft) {
+      extend(line.points);
+    } else {
+      // Right lines share the flow axis only.
+      for (const QPointF& p : line.points) {
+        x_low = std::min(x_low, p.x()), x_high = std::max(x_high, p.x());
+      }
+    }
+  }
   for (const SheetChartMarks& marks : chart.marks) extend(marks.points);
   for (const SheetChartBand& band : chart.bands) {
     if (!std::isfinite(y_low)) break;  // a band alone has no height to show
@@ -114,9 +123,42 @@ void PaintSheetChart(QPainter* painter, const SheetChart& chart) {
   }
   const QRectF& a = chart.area;
   const double left = a.left() + title_height + kGap + y_label_width + kGap + kTickLength;
-  const double right = a.right() - (chart.right_title.isEmpty()
-                                        ? tick_metrics.horizontalAdvance(TickText(xs.max, xs.step))
-                                        : kGap + title_height + kGap);
+  // The right axes: a title alone, or a scale of their lines with ticks.
+  struct RightAxis {
+    const QString* title = nullptr;
+    SheetAxis axis = SheetAxis::kRight;
+    bool scaled = false;
+    AxisScale scale;
+    double label_width = 0;
+    double Width(double title_h) const {
+      return (scaled ? kTickLength + kGap + label_width : 0) + kGap + title_h + kGap;
+    }
+  };
+  std::vector<RightAxis> rights;
+  for (const auto& [title, which] : {std::pair(&chart.right_title, SheetAxis::kRight),
+                                     std::pair(&chart.outer_right_title, SheetAxis::kOuterRight)}) {
+    if (title->isEmpty()) continue;
+    RightAxis r{title, which, false, AxisScale{}, 0};
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const SheetChartLine& line : chart.lines) {
+      if (line.axis != which) continue;
+      for (const QPointF& p : line.points) low = std::min(low, p.y()), high = std::max(high, p.y());
+    }
+    if (std::isfinite(low)) {
+      r.scaled = true;
+      r.scale = NiceAxisScale(std::min(0.0, low), high);
+      for (double v = r.scale.min; v <= r.scale.max + r.scale.step / 2; v += r.scale.step) {
+        r.label_width =
+            std::max(r.label_width, tick_metrics.horizontalAdvance(TickText(v, r.scale.step)));
+      }
+    }
+    rights.push_back(r);
+  }
+  double rights_width = 0;
+  for (const RightAxis& r : rights) rights_width += r.Width(title_height);
+  const double right =
+      a.right() -
+      (rights.empty() ? tick_metrics.horizontalAdvance(TickText(xs.max, xs.step)) : rights_width);
   const double top = a.top() + tick_metrics.height();
   const double bottom =
       a.bottom() - (kTickLength + tick_metrics.height() + kGap + title_height + kGap);
@@ -181,15 +223,45 @@ void PaintSheetChart(QPainter* painter, const SheetChart& chart) {
     painter->restore();
   };
   upright(chart.left_title, a.left() + title_height / 2, -90);
-  upright(chart.right_title, a.right() - title_height / 2, 90);
+  double axis_x = plot.right();
+  for (const RightAxis& r : rights) {
+    if (r.scaled) {
+      painter->setFont(tick_font);
+      painter->setPen(axis);
+      painter->drawLine(QPointF(axis_x, plot.top()), QPointF(axis_x, plot.bottom()));
+      for (double v = r.scale.min; v <= r.scale.max + r.scale.step / 2; v += r.scale.step) {
+        const double y =
+            plot.bottom() - (v - r.scale.min) / (r.scale.max - r.scale.min) * plot.height();
+        painter->drawLine(QPointF(axis_x, y), QPointF(axis_x + kTickLength, y));
+        DrawSheetText(painter, {axis_x + kTickLength + kGap, y - tick_metrics.height() / 2},
+                      TickText(v, r.scale.step));
+      }
+    }
+    const double width = r.Width(title_height);
+    upright(*r.title, axis_x + width - title_height / 2, 90);
+    axis_x += width;
+  }
 
   // The series, clipped to the plot; marks and their labels on top.
   painter->save();
   painter->setClipRect(plot.adjusted(-1, -1, 1, 1));
   for (const SheetChartLine& line : chart.lines) {
     if (line.points.size() < 2) continue;
+    const RightAxis* own = nullptr;
+    for (const RightAxis& r : rights) {
+      if (r.axis == line.axis && r.scaled) own = &r;
+    }
+    if (line.axis != SheetAxis::kLeft && own == nullptr) continue;
     QPolygonF polyline;
-    for (const QPointF& p : line.points) polyline << map(p);
+    for (const QPointF& p : line.points) {
+      if (own == nullptr) {
+        polyline << map(p);
+      } else {
+        const double y = plot.bottom() - (p.y() - own->scale.min) /
+                                             (own->scale.max - own->scale.min) * plot.height();
+        polyline << QPointF(map(p).x(), y);
+      }
+    }
     painter->setPen(line.pen);
     painter->drawPolyline(polyline);
   }

@@ -16,9 +16,13 @@ class QPainter;
 
 namespace loris {
 
+// Which value axis a line is drawn against.
+enum class SheetAxis { kLeft, kRight, kOuterRight };
+
 struct SheetChartLine {
   QList<QPointF> points;  // (flow, pressure)
   QPen pen;
+  SheetAxis axis = SheetAxis::kLeft;
 };
 
 enum class MarkShape { kDiamond, kCircle, kTriangle };
@@ -44,7 +48,10 @@ struct SheetChart {
   QRectF area;  // the whole chart, axis titles included
   QString bottom_title;
   QString left_title;
+  // Right axes: with a title and no line only the title is drawn; with
+  // lines, their own scale with ticks. The outer one stands beyond the other.
   QString right_title;  // empty: no right axis
+  QString outer_right_title;
   std::vector<SheetChartLine> lines;
   std::vector<SheetChartMarks> marks;
   std::vector<SheetChartBand> bands;  // their bounds widen the bottom axis to show them

@@ -828,6 +828,13 @@ void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   Retype(view->Input_RT, QStringLiteral("3500"));
   Click(view->bFix);
   QCOMPARE(view->SeriesPoint()->at(0), QPointF(3500, 600));
+  // The power on its axis, the efficiency on its own; at the point
+  // 3500 · 600 / (3600 · 1000 · 0,85) = 68,6 %, of fan and motor for ГАРТ.
+  QCOMPARE(view->SeriesPower()->count(), 100);
+  QCOMPARE(view->SeriesPower()->at(99), QPointF(6000, 1.1));
+  QVERIFY(view->SeriesEfficiency()->isVisible());
+  QCOMPARE(view->AxisEfficiency()->titleText(), QStringLiteral("КПД вентилятора с двигателем, %"));
+  QCOMPARE(view->LabEfficiency->text(), QStringLiteral("КПД в рабочей точке: 68,6 % (с двиг.)"));
   // Enter in the flow field does the same.
   Retype(view->Input_RT, QStringLiteral("5900"));
   QTest::keyClick(view->Input_RT, Qt::Key_Return);

@@ -45,3 +45,43 @@ TEST(FanEfficiency, KindFollowsThePressureAndThePower) {
 
 }  // namespace
 }  // namespace loris
+
+namespace loris {
+namespace {
+
+// Four points of a characteristic: pressure falling, power rising, so that
+// the efficiency has a peak inside.
+FanCurve Characteristic(bool with_power) {
+  FanCurve c;
+  c.n = 4;
+  const double x[] = {2000, 4000, 6000, 8000};
+  const double p[] = {800, 700, 500, 200};
+  const double w[] = {1.0, 1.4, 1.7, 1.9};
+  for (int j = 1; j <= 4; ++j) {
+    c.X[j] = x[j - 1];
+    c.P[j] = p[j - 1];
+    c.W[j] = with_power ? w[j - 1] : 0;
+  }
+  return c;
+}
+
+TEST(FanEfficiency, AlongTheCharacteristicFromItsPressureAndPower) {
+  const FanCurve curve = Characteristic(true);
+  const std::vector<CurvePoint> power = PowerCurve(curve, 5);
+  const std::vector<CurvePoint> eta = EfficiencyCurve(curve, 5);
+  ASSERT_EQ(power.size(), 15u);
+  ASSERT_EQ(eta.size(), power.size());
+  // At the table point 4000 м³/ч: 4000 · 700 / (3600 · 1000 · 1,4) = 55,56 %.
+  EXPECT_DOUBLE_EQ(power[4].x, 4000);
+  EXPECT_DOUBLE_EQ(power[4].y, 1.4);
+  EXPECT_NEAR(eta[4].y, 55.5556, 1e-4);
+  // At 8000 м³/ч: 8000 · 200 / (3600 · 1000 · 1,9) = 23,39 %.
+  EXPECT_NEAR(eta.back().y, 23.3918, 1e-4);
+  // A catalogue without power draws neither curve.
+  EXPECT_TRUE(PowerCurve(Characteristic(false), 5).empty());
+  EXPECT_TRUE(EfficiencyCurve(Characteristic(false), 5).empty());
+  EXPECT_EQ(EfficiencyTitle(EfficiencyKind::kStatic), "КПД статический, %");
+}
+
+}  // namespace
+}  // namespace loris

@@ -367,3 +367,48 @@ TEST(PreparedSheetPages, SavedAndLoadedPagesPaintTheSame) {
 
 }  // namespace
 }  // namespace loris
+
+namespace loris {
+namespace {
+
+// Pixels of roughly `colour` in the chart's area of a sheet page.
+int ChartPixelsOf(const QImage& page, QColor colour) {
+  int count = 0;
+  for (int y = 167; y < 167 + 334; ++y) {
+    for (int x = 53; x < 53 + 326; ++x) {
+      const QColor c = page.pixelColor(x, y);
+      count += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                   std::abs(c.blue() - colour.blue()) <
+               60;
+    }
+  }
+  return count;
+}
+
+// The power curve on the power axis and the efficiency on its own: drawn
+// when the catalogue gives a power, and the sheet as before when it does not.
+TEST(SelectionSheet, PowerAndEfficiencyCurvesWhereTheCatalogueHasAPower) {
+  const QColor power(0x1f, 0x4e, 0xa8), efficiency(0x10, 0x80, 0x30);
+  SelectionSheetData data = SelectionData();
+  const QImage without = PageImage(PrintSelectionSheet(data, QString()), 0);
+  EXPECT_EQ(ChartPixelsOf(without, power), 0);
+  for (const CurvePoint& p : data.fan_curve) {
+    data.power_curve.push_back({p.x, 2 + p.x / 10000});
+    data.efficiency_curve.push_back({p.x, 40 + p.x / 1000});
+  }
+  data.efficiency_axis = "КПД с двигателем, %";
+  const QImage with = PageImage(PrintSelectionSheet(data, QString()), 0);
+  EXPECT_GT(ChartPixelsOf(with, power), 30);
+  EXPECT_GT(ChartPixelsOf(with, efficiency), 30);
+  // Both axes are titled on the page.
+  bool power_title = false, efficiency_title = false;
+  for (const PdfWord& w : SheetPhrases(PrintSelectionSheet(data, {}))) {
+    power_title |= w.text.contains(QStringLiteral("Мощность"));
+    efficiency_title |= w.text.contains(QStringLiteral("КПД"));
+  }
+  EXPECT_TRUE(power_title);
+  EXPECT_TRUE(efficiency_title);
+}
+
+}  // namespace
+}  // namespace loris
