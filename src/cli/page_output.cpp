@@ -10,6 +10,7 @@
 #include <memory>
 #include <system_error>
 
+#include "drawings/system_drawing_painting.h"
 #include "offscreen_gui.h"
 #include "reports/page_export.h"
 #include "reports/page_render.h"
@@ -40,8 +41,11 @@ std::optional<std::string> PageOutputsProblem(const PageOutputs& outputs) {
 }
 
 std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs,
-                                            const PressureChart* chart) {
-  if (!outputs.jpeg_base && !outputs.pdf_path && !outputs.chart_path) return std::nullopt;
+                                            const PressureChart* chart,
+                                            const SystemDrawing* drawing) {
+  if (!outputs.jpeg_base && !outputs.pdf_path && !outputs.chart_path && !outputs.drawing_path) {
+    return std::nullopt;
+  }
 
   const std::unique_ptr<QGuiApplication> application = StartOffscreenGui();
   const bool charted = chart != nullptr && !chart->Empty();
@@ -52,6 +56,13 @@ std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutp
     }
     const ExportResult result =
         ExportPressureChart(*chart, QString::fromStdString(*outputs.chart_path));
+    if (!result.ok()) return result.error.toStdString();
+  }
+  const bool drawn = drawing != nullptr && !drawing->Empty();
+  if (outputs.drawing_path) {
+    if (!drawn) return "--drawing: рисовать нечего (в проекте нет ни участков сети, ни этажей)";
+    const ExportResult result =
+        ExportDrawing(*drawing, QString::fromStdString(*outputs.drawing_path));
     if (!result.ok()) return result.error.toStdString();
   }
   if (!outputs.jpeg_base && !outputs.pdf_path) return std::nullopt;
@@ -68,14 +79,19 @@ std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutp
     if (!result.ok()) return result.error.toStdString();
   }
   if (outputs.pdf_path) {
-    ExtraPagePainter chart_page;
+    // The report's own pages, the pressure picture, the drawing.
+    ExtraPages extra;
     if (charted) {
-      chart_page = [chart](QPainter* painter, const QRect& area) {
+      extra.push_back([chart](QPainter* painter, const QRect& area) {
         PaintPressureChartPage(painter, area, *chart);
-      };
+      });
     }
-    const ExportResult result =
-        ExportPdf(pages, QString::fromStdString(*outputs.pdf_path), chart_page);
+    if (drawn) {
+      extra.push_back([layout = LayOutDrawing(*drawing)](QPainter* painter, const QRect& area) {
+        PaintDrawingPage(painter, area, layout);
+      });
+    }
+    const ExportResult result = ExportPdf(pages, QString::fromStdString(*outputs.pdf_path), extra);
     if (!result.ok()) return result.error.toStdString();
   }
   return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "drawings/system_drawing.h"
 #include "supply_ventilation/supply_pressure_chart.h"
 
 namespace loris::cli {
@@ -18,6 +19,8 @@ struct PageOutputs {
   std::optional<std::string> pdf_path;
   // The pressure picture of a supply calculation, PNG or PDF by extension.
   std::optional<std::string> chart_path;
+  // The schematic of the system, SVG, PDF or PNG by extension.
+  std::optional<std::string> drawing_path;
 };
 
 // Why the page files cannot be named from the base given, before anything is
@@ -30,6 +33,7 @@ std::optional<std::string> PageOutputsProblem(const PageOutputs& outputs);
 // is the PDF's last page and the chart file. The error names the file that
 // could not be written.
 std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs,
-                                            const PressureChart* chart = nullptr);
+                                            const PressureChart* chart = nullptr,
+                                            const SystemDrawing* drawing = nullptr);
 
 }  // namespace loris::cli

@@ -9,9 +9,11 @@
 
 #include "common/calculation_task.h"
 #include "common/project_kind.h"
+#include "drawings/system_drawing.h"
 #include "output_file.h"
 #include "page_output.h"
 #include "reports/rtf_paper.h"
+#include "smoke_exhaust/smoke_wizard.h"
 #include "supply_ventilation/supply_pressure_chart.h"
 #include "supply_ventilation/supply_wizard.h"
 
@@ -61,6 +63,8 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
       if (!value(options.pages.pdf_path)) return std::nullopt;
     } else if (arg == "--chart") {
       if (!value(options.pages.chart_path)) return std::nullopt;
+    } else if (arg == "--drawing") {
+      if (!value(options.pages.drawing_path)) return std::nullopt;
     } else if (arg.size() > 1 && arg[0] == '-') {
       std::fprintf(stderr, "loris-smoke-cli report: неизвестный параметр \"%s\" (см. --help)\n",
                    argv[i]);
@@ -84,47 +88,52 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
 // lines instead of nothing.
 bool AsksForNoOutput(const ReportOptions& options) {
   return !options.rtf && !options.json && !options.pages.jpeg_base && !options.pages.pdf_path &&
-         !options.pages.chart_path;
+         !options.pages.chart_path && !options.pages.drawing_path;
 }
 
 }  // namespace
 
 void PrintReportUsage(std::FILE* out) {
-  std::fprintf(out,
-               "  report PROJECT [--separator , | .] [--rtf OUT.rtf] [--jpeg BASE]\n"
-               "                 [--pdf OUT.pdf] [--json OUT.json | --json -] [--strict]\n"
-               "                 [--chart OUT.png | OUT.pdf]\n"
-               "      Загружает проект дымоудаления (.smkprj) или приточной противодымной\n"
-               "      вентиляции (.isrprj) и проходит мастер, как окно: \"Далее\" на каждой\n"
-               "      странице, затем \"Расчет\" на последней.\n"
-               "      Вид проекта определяется по содержимому файла (строке заголовка или\n"
-               "      разделам), а не по расширению; файл, не являющийся проектом\n"
-               "      программы, не рассчитывается (код завершения 1).\n"
-               "      --separator  десятичный разделитель полей и отчета (по умолчанию \",\")\n"
-               "      --rtf        отчет в формате RTF (кодовая страница 1251)\n"
-               "      --jpeg       отчет рисунками страниц BASE_1.jpg, BASE_2.jpg, ...;\n"
-               "                   окончание \".jpg\" в BASE отбрасывается, как в окне\n"
-               "      --pdf        отчет одним файлом PDF; у приточной вентиляции последняя\n"
-               "                   страница - график давлений по этажам\n"
-               "      --chart      график перепада давления на дверях по этажам с полосой\n"
-               "                   допустимых значений (только приточная вентиляция);\n"
-               "                   PDF при окончании \".pdf\", иначе PNG\n"
-               "      --json       исходные данные, промежуточные значения, результаты,\n"
-               "                   сообщение и страница в формате JSON (\"-\" - в стандартный\n"
-               "                   вывод)\n"
-               "      Без --rtf, --jpeg, --pdf, --chart и --json печатает краткую сводку: проект,\n"
-               "      вариант и либо сообщение, на котором остановился мастер, либо\n"
-               "      результаты: для дымоудаления удаляемые продукты горения и данные для\n"
-               "      подбора вентилятора, для приточной вентиляции подачу воздуха и\n"
-               "      расход и давление вентилятора.\n"
-               "      Если страница останавливается с сообщением, оно выводится в стандартный\n"
-               "      поток ошибок, заказанные файлы все равно записываются в том виде, в\n"
-               "      каком отчет остался, и код завершения 3. Значение вне допустимых\n"
-               "      пределов останавливает расчет так же.\n"
-               "      Замечания о файле проекта и значения вне обычных пределов (окно\n"
-               "      спрашивает о них \"Продолжить?\") выводятся в стандартный поток ошибок\n"
-               "      и в список \"warnings\" документа JSON; расчет продолжается.\n"
-               "      --strict     такое предупреждение останавливает расчет (код 3)\n");
+  std::fprintf(
+      out,
+      "  report PROJECT [--separator , | .] [--rtf OUT.rtf] [--jpeg BASE]\n"
+      "                 [--pdf OUT.pdf] [--json OUT.json | --json -] [--strict]\n"
+      "                 [--chart OUT.png | OUT.pdf] [--drawing OUT.svg | OUT.png | OUT.pdf]\n"
+      "      Загружает проект дымоудаления (.smkprj) или приточной противодымной\n"
+      "      вентиляции (.isrprj) и проходит мастер, как окно: \"Далее\" на каждой\n"
+      "      странице, затем \"Расчет\" на последней.\n"
+      "      Вид проекта определяется по содержимому файла (строке заголовка или\n"
+      "      разделам), а не по расширению; файл, не являющийся проектом\n"
+      "      программы, не рассчитывается (код завершения 1).\n"
+      "      --separator  десятичный разделитель полей и отчета (по умолчанию \",\")\n"
+      "      --rtf        отчет в формате RTF (кодовая страница 1251)\n"
+      "      --jpeg       отчет рисунками страниц BASE_1.jpg, BASE_2.jpg, ...;\n"
+      "                   окончание \".jpg\" в BASE отбрасывается, как в окне\n"
+      "      --pdf        отчет одним файлом PDF; у приточной вентиляции последняя\n"
+      "                   страница - график давлений по этажам\n"
+      "      --chart      график перепада давления на дверях по этажам с полосой\n"
+      "                   допустимых значений (только приточная вентиляция);\n"
+      "                   PDF при окончании \".pdf\", иначе PNG\n"
+      "      --drawing    схема системы: шахта по этажам с клапанами или дверями,\n"
+      "                   расходами и давлениями, вентилятор; SVG, PDF или PNG по\n"
+      "                   окончанию; при остановке мастера - по исходным данным\n"
+      "      --json       исходные данные, промежуточные значения, результаты,\n"
+      "                   сообщение и страница в формате JSON (\"-\" - в стандартный\n"
+      "                   вывод)\n"
+      "      Без --rtf, --jpeg, --pdf, --chart, --drawing и --json печатает краткую сводку: "
+      "проект,\n"
+      "      вариант и либо сообщение, на котором остановился мастер, либо\n"
+      "      результаты: для дымоудаления удаляемые продукты горения и данные для\n"
+      "      подбора вентилятора, для приточной вентиляции подачу воздуха и\n"
+      "      расход и давление вентилятора.\n"
+      "      Если страница останавливается с сообщением, оно выводится в стандартный\n"
+      "      поток ошибок, заказанные файлы все равно записываются в том виде, в\n"
+      "      каком отчет остался, и код завершения 3. Значение вне допустимых\n"
+      "      пределов останавливает расчет так же.\n"
+      "      Замечания о файле проекта и значения вне обычных пределов (окно\n"
+      "      спрашивает о них \"Продолжить?\") выводятся в стандартный поток ошибок\n"
+      "      и в список \"warnings\" документа JSON; расчет продолжается.\n"
+      "      --strict     такое предупреждение останавливает расчет (код 3)\n");
 }
 
 int RunReportCommand(int argc, char** argv) {
@@ -162,10 +171,15 @@ int RunReportCommand(int argc, char** argv) {
   if (options->rtf) report_failure(WriteOutputFile(*options->rtf, WithA4Page(rtf)));
   if (options->json) report_failure(WriteOutputFile(*options->json, task->ReportJson(walk)));
   std::optional<PressureChart> chart;
+  std::optional<SystemDrawing> drawing;
   if (const auto* supply = dynamic_cast<const SupplyWizard*>(task.get())) {
     chart = SupplyPressureChart(supply->Compliance());
+    drawing = SupplySystemDrawing(*supply);
+  } else if (const auto* smoke = dynamic_cast<const SmokeWizard*>(task.get())) {
+    drawing = SmokeSystemDrawing(*smoke);
   }
-  report_failure(WriteReportPages(rtf, options->pages, chart ? &*chart : nullptr));
+  report_failure(WriteReportPages(rtf, options->pages, chart ? &*chart : nullptr,
+                                  drawing ? &*drawing : nullptr));
   if (AsksForNoOutput(*options)) {
     std::fputs(task->SummaryText(walk).c_str(), stdout);
     std::fflush(stdout);

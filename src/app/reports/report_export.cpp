@@ -79,8 +79,7 @@ QString StaleReportExportQuestion() {
 }
 
 ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
-                             const QString& chosen_file_name,
-                             const ExtraPagePainter& pdf_extra_page) {
+                             const QString& chosen_file_name, const ExtraPages& pdf_extra_pages) {
   switch (kind) {
     case ReportFileKind::Rtf: {
       const QByteArray& shown = viewer.RtfBytes();
@@ -90,7 +89,7 @@ ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
                           chosen_file_name);
     }
     case ReportFileKind::Pdf:
-      return ExportPdf(*viewer.document(), chosen_file_name, pdf_extra_page);
+      return ExportPdf(*viewer.document(), chosen_file_name, pdf_extra_pages);
     case ReportFileKind::Jpeg:
       break;
   }
@@ -107,7 +106,7 @@ QString SuggestedReportFileName(const QString& project_name) {
 }
 
 bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& dialog_title,
-                  const QString& project_name, const ExtraPagePainter& pdf_extra_page) {
+                  const QString& project_name, const ExtraPages& pdf_extra_pages) {
   if (viewer.IsStale() && AskQuestion(parent, StaleReportExportQuestion(),
                                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return false;
@@ -132,7 +131,7 @@ bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& di
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ExportResult result;
   try {
-    result = WriteReportFile(viewer, kind, chosen, pdf_extra_page);
+    result = WriteReportFile(viewer, kind, chosen, pdf_extra_pages);
   } catch (const std::bad_alloc&) {
     // Laying out and encoding a long report holds much memory; running out
     // fails this export, not the program with the user's unsaved project.

@@ -34,7 +34,7 @@ QString StaleReportExportQuestion();
 // ends with `pdf_extra_page` when one is given.
 ExportResult WriteReportFile(const ReportViewer& viewer, ReportFileKind kind,
                              const QString& chosen_file_name,
-                             const ExtraPagePainter& pdf_extra_page = {});
+                             const ExtraPages& pdf_extra_pages = {});
 
 // A file name proposed from text the user typed (the project name), or empty
 // when that text would lead the dialog elsewhere: a name with a path
@@ -47,6 +47,6 @@ QString SuggestedReportFileName(const QString& project_name);
 // success in the main window's status bar; returns true only when everything
 // asked for was written.
 bool ExportReport(QWidget* parent, const ReportViewer& viewer, const QString& dialog_title,
-                  const QString& project_name, const ExtraPagePainter& pdf_extra_page = {});
+                  const QString& project_name, const ExtraPages& pdf_extra_pages = {});
 
 }  // namespace loris

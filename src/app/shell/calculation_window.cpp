@@ -13,6 +13,7 @@
 #include <numeric>
 
 #include "common/project_file_name.h"
+#include "drawings/system_drawing_painting.h"
 #include "reports/report_export.h"
 #include "reports/report_viewer.h"
 #include "shell/message_box.h"
@@ -142,6 +143,16 @@ void CalculationWindow::ShowButtons(bool back_enabled, std::string_view forward_
   bbNext->setText(WithMnemonic(forward_caption));
 }
 
+ExtraPages CalculationWindow::ReportPdfExtraPages() const {
+  ExtraPages pages = ReportPdfOwnPages();
+  if (std::optional<SystemDrawing> drawing = Drawing(); drawing && !drawing->Empty()) {
+    pages.push_back([layout = LayOutDrawing(*drawing)](QPainter* painter, const QRect& area) {
+      PaintDrawingPage(painter, area, layout);
+    });
+  }
+  return pages;
+}
+
 void CalculationWindow::AddReportNote(QWidget* note) {
   note->setParent(report_pane_);
   report_strip_->insertWidget(1, note);
@@ -231,7 +242,7 @@ void CalculationWindow::SetInputPanelCollapsed(bool collapsed) {
 
 void CalculationWindow::bbSaveToFileClick() {
   ExportReport(this, *JvRichEditOut, ToQt(kReportExportTitle), ToQt(ProjectName()),
-               ReportPdfExtraPage());
+               ReportPdfExtraPages());
 }
 
 // ------------------------------------------------------------ project files

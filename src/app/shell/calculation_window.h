@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "common/message.h"
+#include "drawings/system_drawing.h"
 #include "reports/page_export.h"
 #include "shell/qt_text.h"
 #include "shell/task_window.h"
@@ -126,8 +127,13 @@ class CalculationWindow : public TaskWindow {
   virtual void FocusInputBox(int box) = 0;
   // After the report was shown anew: what the window shows beside it.
   virtual void ReportShown() {}
-  // A page the report's PDF ends with, painted by the window; none by default.
-  virtual ExtraPagePainter ReportPdfExtraPage() const { return {}; }
+  // Pages the report's PDF ends with, painted by the window: the drawing of
+  // the system, and what a window adds (ReportPdfOwnPages).
+  ExtraPages ReportPdfExtraPages() const;
+  virtual ExtraPages ReportPdfOwnPages() const { return {}; }
+  // The schematic of the system as the report shows it; none for a window
+  // without one.
+  virtual std::optional<SystemDrawing> Drawing() const { return std::nullopt; }
 
  private:
   QWidget* CreateReportPane();

@@ -65,6 +65,10 @@ void TMDIChildSmkCalk::AcceptFan(const AcceptedFan& fan) {
 
 void TMDIChildSmkCalk::ReportShown() { ShowAcceptedFan(); }
 
+std::optional<SystemDrawing> TMDIChildSmkCalk::Drawing() const {
+  return SmokeSystemDrawing(Wizard());
+}
+
 void TMDIChildSmkCalk::ShowAcceptedFan() {
   const std::optional<AcceptedFan>& fan = Wizard().Accepted();
   LabAcceptedFan->setVisible(fan.has_value());

@@ -108,12 +108,16 @@ void TMDIChildInflowSmkVent::ReportShown() {
   Compliance->Show(Wizard().Compliance(), Wizard().Separator());
 }
 
-ExtraPagePainter TMDIChildInflowSmkVent::ReportPdfExtraPage() const {
+ExtraPages TMDIChildInflowSmkVent::ReportPdfOwnPages() const {
   PressureChart chart = SupplyPressureChart(Wizard().Compliance());
   if (chart.Empty()) return {};
-  return [chart = std::move(chart)](QPainter* painter, const QRect& area) {
+  return {[chart = std::move(chart)](QPainter* painter, const QRect& area) {
     PaintPressureChartPage(painter, area, chart);
-  };
+  }};
+}
+
+std::optional<SystemDrawing> TMDIChildInflowSmkVent::Drawing() const {
+  return SupplySystemDrawing(Wizard());
 }
 
 void TMDIChildInflowSmkVent::EditRequirementLimits() {

@@ -54,7 +54,8 @@ class TMDIChildInflowSmkVent : public WizardWindow<SupplyWizard> {
   void ShowState() override;
   void FocusInputBox(int box) override;
   void ReportShown() override;
-  ExtraPagePainter ReportPdfExtraPage() const override;
+  ExtraPages ReportPdfOwnPages() const override;
+  std::optional<SystemDrawing> Drawing() const override;
 
  private:
   QWidget* CreatePages(QWidget* panel);

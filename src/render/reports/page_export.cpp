@@ -84,13 +84,13 @@ ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_
 }
 
 ExportResult ExportPdf(const QTextDocument& document, const QString& path,
-                       const ExtraPagePainter& extra_page) {
+                       const ExtraPages& extra_pages) {
   const ReportPaginator pages(document);
-  return ExportPdf(pages, path, extra_page);
+  return ExportPdf(pages, path, extra_pages);
 }
 
 ExportResult ExportPdf(const ReportPaginator& pages, const QString& path,
-                       const ExtraPagePainter& extra_page) {
+                       const ExtraPages& extra_pages) {
   ExportResult result;
   const QImage letterhead = LetterheadFor(result);
   if (letterhead.isNull()) return result;
@@ -124,9 +124,11 @@ ExportResult ExportPdf(const ReportPaginator& pages, const QString& path,
       PaintPageDecoration(&painter, letterhead, index + 1);
       pages.PaintSlice(&painter, pages.PageAt(index));
     }
-    if (extra_page) {
+    int number = pages.PageCount();
+    for (const ExtraPagePainter& extra_page : extra_pages) {
+      if (!extra_page) continue;
       writer.newPage();
-      PaintPageDecoration(&painter, letterhead, pages.PageCount() + 1);
+      PaintPageDecoration(&painter, letterhead, ++number);
       extra_page(&painter, PageTextRect());
     }
     if (!painter.end()) {

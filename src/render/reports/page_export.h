@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -58,14 +59,15 @@ ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_
 // when it was written completely; a failed export leaves no file there (and
 // an earlier file of that name as it was).
 //
-// `extra_page`, when given, paints one more page after the report's own (with
+// Each of `extra_pages` paints one more page after the report's own (with
 // the letterhead and the next page number) into the text area it is handed,
-// in page pixels: a picture that belongs to the report but is no RTF.
+// in page pixels: pictures that belong to the report but are no RTF.
 using ExtraPagePainter = std::function<void(QPainter* painter, const QRect& text_area)>;
+using ExtraPages = std::vector<ExtraPagePainter>;
 ExportResult ExportPdf(const QTextDocument& document, const QString& path,
-                       const ExtraPagePainter& extra_page = {});
+                       const ExtraPages& extra_pages = {});
 ExportResult ExportPdf(const ReportPaginator& pages, const QString& path,
-                       const ExtraPagePainter& extra_page = {});
+                       const ExtraPages& extra_pages = {});
 
 // Saves the RTF bytes of the report at `path` exactly as they are, for Word
 // or LibreOffice. Like ExportPdf, the file appears only when complete.

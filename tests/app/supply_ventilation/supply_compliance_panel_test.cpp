@@ -201,7 +201,7 @@ void SupplyCompliancePanelTest::pictureAndReportPdfAreWritten() {
   QVERIFY(window->SaveChartTo(png));
   QVERIFY(!QImage(png).isNull());
 
-  // «Отчет в файл» as PDF: the report's pages, then the picture.
+  // «Отчет в файл» as PDF: the report's pages, the picture, the drawing.
   const QString pdf = dir.filePath(QStringLiteral("отчет.pdf"));
   QString pdf_filter;
   for (const QString& f : ReportFileFilters()) {
@@ -218,7 +218,7 @@ void SupplyCompliancePanelTest::pictureAndReportPdfAreWritten() {
   Click(window->bbSaveToFile);
   QVERIFY(save.ran());
   const ReportPaginator pages(*window->JvRichEditOut->document());
-  QCOMPARE(PdfPages(pdf), pages.PageCount() + 1);
+  QCOMPARE(PdfPages(pdf), pages.PageCount() + 2);
 }
 
 QTEST_MAIN(SupplyCompliancePanelTest)

@@ -84,9 +84,10 @@ TEST(PressureChartPainting, AReportPdfGainsTheChartAsItsLastPage) {
   const QString charted = dir.filePath(QStringLiteral("отчет_с_графиком.pdf"));
   ASSERT_TRUE(ExportPdf(pages, plain).ok());
   const PressureChart chart = SmallChart(true);
-  ASSERT_TRUE(ExportPdf(pages, charted, [&chart](QPainter* painter, const QRect& area) {
-                PaintPressureChartPage(painter, area, chart);
-              }).ok());
+  const ExtraPages extra = {[&chart](QPainter* painter, const QRect& area) {
+    PaintPressureChartPage(painter, area, chart);
+  }};
+  ASSERT_TRUE(ExportPdf(pages, charted, extra).ok());
   const auto page_count = [](const QString& path) {
     std::set<int> pages_seen;
     int title_page = -1;
