@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <numeric>
 
 #include "common/project_file_name.h"
 #include "drawings/system_drawing_painting.h"
+#include "reports/drawing_view.h"
 #include "reports/report_export.h"
 #include "reports/report_viewer.h"
 #include "shell/message_box.h"
@@ -115,14 +117,21 @@ QWidget* CalculationWindow::CreateReportPane() {
   report_split_ = new QSplitter(Qt::Horizontal, pane);
   report_split_->setObjectName(QStringLiteral("ReportSplit"));
   report_split_->setChildrenCollapsible(false);
-  JvRichEditOut = new ReportViewer(report_split_);
+  JvRichEditOut = new ReportViewer(pane);
   JvRichEditOut->setObjectName(QStringLiteral("JvRichEditOut"));
   JvRichEditOut->SetBackgroundColour(kReportColour);
 
   bbShowPanIn = Button(QStringLiteral("Ра&звернуть"), "bbShowPanIn", pane);
   bbShowPanIn->hide();
   bbSaveToFile = Button(QStringLiteral("Отч&ет в файл"), "bbSaveToFile", pane);
-  report_split_->addWidget(JvRichEditOut);
+  // The report and the schematic of the system as two tabs.
+  ReportTabs = new QTabWidget(report_split_);
+  ReportTabs->setObjectName(QStringLiteral("ReportTabs"));
+  ReportTabs->setDocumentMode(true);
+  ReportTabs->addTab(JvRichEditOut, QStringLiteral("Отчет"));
+  Drawing = new DrawingView(ReportTabs);
+  ReportTabs->addTab(Drawing, QStringLiteral("Схема"));
+  report_split_->addWidget(ReportTabs);
   report_strip_ = ContentAboveButtons(pane, report_split_, 0, bbShowPanIn, {bbSaveToFile});
 
   connect(bbShowPanIn, &QPushButton::clicked, this, [this] { SetInputPanelCollapsed(false); });
@@ -145,7 +154,7 @@ void CalculationWindow::ShowButtons(bool back_enabled, std::string_view forward_
 
 ExtraPages CalculationWindow::ReportPdfExtraPages() const {
   ExtraPages pages = ReportPdfOwnPages();
-  if (std::optional<SystemDrawing> drawing = Drawing(); drawing && !drawing->Empty()) {
+  if (std::optional<SystemDrawing> drawing = SystemDrawingShown(); drawing && !drawing->Empty()) {
     pages.push_back([layout = LayOutDrawing(*drawing)](QPainter* painter, const QRect& area) {
       PaintDrawingPage(painter, area, layout);
     });
@@ -169,6 +178,7 @@ void CalculationWindow::ShowReport() {
   const std::string& bytes = ReportBytes();
   JvRichEditOut->LoadRtf(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   ReportShown();
+  Drawing->Show(SystemDrawingShown());
   // A widget that was hidden when the splitter last shared the width comes
   // back with none of it: the report and it get half each.
   QList<int> sizes = report_split_->sizes();

@@ -23,9 +23,11 @@
 class QHBoxLayout;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
 
 namespace loris {
 
+class DrawingView;
 class ReportViewer;
 
 // The project files of one calculation, in core's words.
@@ -73,6 +75,8 @@ class CalculationWindow : public TaskWindow {
   QPushButton* bbPrev = nullptr;       // «Назад»
   QPushButton* bbNext = nullptr;       // «Далее» / «Расчет»
   ReportViewer* JvRichEditOut = nullptr;
+  QTabWidget* ReportTabs = nullptr;  // «Отчет» and «Схема»
+  DrawingView* Drawing = nullptr;
   QPushButton* bbShowPanIn = nullptr;   // «Развернуть»
   QPushButton* bbSaveToFile = nullptr;  // «Отчет в файл»
 
@@ -133,7 +137,7 @@ class CalculationWindow : public TaskWindow {
   virtual ExtraPages ReportPdfOwnPages() const { return {}; }
   // The schematic of the system as the report shows it; none for a window
   // without one.
-  virtual std::optional<SystemDrawing> Drawing() const { return std::nullopt; }
+  virtual std::optional<SystemDrawing> SystemDrawingShown() const { return std::nullopt; }
 
  private:
   QWidget* CreateReportPane();

@@ -65,7 +65,7 @@ void TMDIChildSmkCalk::AcceptFan(const AcceptedFan& fan) {
 
 void TMDIChildSmkCalk::ReportShown() { ShowAcceptedFan(); }
 
-std::optional<SystemDrawing> TMDIChildSmkCalk::Drawing() const {
+std::optional<SystemDrawing> TMDIChildSmkCalk::SystemDrawingShown() const {
   return SmokeSystemDrawing(Wizard());
 }
 

@@ -67,7 +67,7 @@ class TMDIChildSmkCalk : public WizardWindow<SmokeWizard> {
   void FinishTyping() override;
   void FocusInputBox(int box) override;
   void ReportShown() override;
-  std::optional<SystemDrawing> Drawing() const override;
+  std::optional<SystemDrawing> SystemDrawingShown() const override;
 
  private:
   void ShowAcceptedFan();

@@ -116,7 +116,7 @@ ExtraPages TMDIChildInflowSmkVent::ReportPdfOwnPages() const {
   }};
 }
 
-std::optional<SystemDrawing> TMDIChildInflowSmkVent::Drawing() const {
+std::optional<SystemDrawing> TMDIChildInflowSmkVent::SystemDrawingShown() const {
   return SupplySystemDrawing(Wizard());
 }
 

@@ -55,7 +55,7 @@ class TMDIChildInflowSmkVent : public WizardWindow<SupplyWizard> {
   void FocusInputBox(int box) override;
   void ReportShown() override;
   ExtraPages ReportPdfOwnPages() const override;
-  std::optional<SystemDrawing> Drawing() const override;
+  std::optional<SystemDrawing> SystemDrawingShown() const override;
 
  private:
   QWidget* CreatePages(QWidget* panel);

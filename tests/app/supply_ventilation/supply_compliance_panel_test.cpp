@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/ini_file.h"
 #include "common/load_notes.h"
+#include "drawings/system_drawing.h"
+#include "reports/drawing_view.h"
 #include "reports/page_render.h"
 #include "reports/report_export.h"
 #include "supply_ventilation/pressure_chart_view.h"
@@ -68,6 +71,7 @@ class SupplyCompliancePanelTest : public QObject {
   void projectLimitRewritesTheChecksAndIsSaved();
   void limitThatIsNoNumberIsRefusedInTheDialog();
   void pictureAndReportPdfAreWritten();
+  void drawingTabShowsTheSystemAndExportsIt();
 };
 
 void SupplyCompliancePanelTest::initTestCase() {
@@ -219,6 +223,44 @@ void SupplyCompliancePanelTest::pictureAndReportPdfAreWritten() {
   QVERIFY(save.ran());
   const ReportPaginator pages(*window->JvRichEditOut->document());
   QCOMPARE(PdfPages(pdf), pages.PageCount() + 2);
+}
+
+void SupplyCompliancePanelTest::drawingTabShowsTheSystemAndExportsIt() {
+  auto window = NewSupplyWindow();
+  QVERIFY(window);
+  QCOMPARE(window->ReportTabs->count(), 2);
+  QCOMPARE(window->ReportTabs->tabText(1), QStringLiteral("Схема"));
+  // Before a calculation: the building's floors as typed, nothing to fail.
+  QVERIFY(window->Drawing->Drawing().has_value());
+  QVERIFY(!window->Drawing->Drawing()->fan.has_value());
+
+  window = Calculated("hospital_safety_zones.isrprj", 3);
+  QVERIFY(window);
+  const std::optional<SystemDrawing>& drawing = window->Drawing->Drawing();
+  QVERIFY(drawing.has_value());
+  QCOMPARE(drawing->storeys.size(), std::size_t{8});
+  QVERIFY(drawing->fan.has_value());
+  window->ReportTabs->setCurrentWidget(window->Drawing);
+  QVERIFY(window->Drawing->isVisible());
+  window->Drawing->FitToWindow();
+  const double fitted = window->Drawing->Zoom();
+  // Ctrl++ zooms in where the drawing has the focus; «−» zooms out.
+  window->activateWindow();
+  window->Drawing->Area->setFocus();
+  QTest::keyClick(window->Drawing->Area, Qt::Key_Plus, Qt::ControlModifier);
+  QVERIFY(window->Drawing->Zoom() > fitted);
+  Click(window->Drawing->bZoomOut);
+  Click(window->Drawing->bZoomOut);
+  QVERIFY(window->Drawing->Zoom() < fitted);
+  Click(window->Drawing->bFit);
+  QCOMPARE(window->Drawing->Zoom(), fitted);
+
+  QTemporaryDir dir;
+  const QString svg = dir.filePath(QStringLiteral("зоны.svg"));
+  QVERIFY(window->Drawing->ExportTo(svg));
+  QFile file(svg);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.readAll().contains("<svg"));
 }
 
 QTEST_MAIN(SupplyCompliancePanelTest)
