@@ -52,7 +52,14 @@ SystemDrawing SmokeSystemDrawing(const SmokeWizard& wizard) {
     storey.mark = i == 0 ? StoreyMark::kBurning : StoreyMark::kPlain;
     storey.left.push_back(Valve(s) + (i == 0 ? ", открыт" : ""));
     if (calculated) {
-      if (i == 0) storey.left.push_back("ΔP кл = " + Fixed1(s.ValveDP) + " Па");
+      // The open valve takes the smoke, a closed one leaks.
+      if (i == 0) {
+        storey.left.push_back("L = " + FormatRoundedInteger(r.LSmoke) +
+                              " м³/ч, ΔP кл = " + Fixed1(s.ValveDP) + " Па");
+      } else {
+        storey.left.push_back("утечка " +
+                              FormatShortest(std::round(s.ValveLeak * 1000) / 1000, ',') + " кг/с");
+      }
       storey.right.push_back("L = " + FormatRoundedInteger(s.LShaft) +
                              " м³/ч, t = " + Fixed1(s.TShaft - kKelvin) + " °C");
       std::string losses = "ΔP ш = " + Fixed1(s.VDP) + " Па";

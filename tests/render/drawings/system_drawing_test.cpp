@@ -44,6 +44,8 @@ void ExpectReadable(const DrawingLayout& layout) {
     const DrawingText& t = layout.texts[i];
     EXPECT_TRUE(page.contains(t.box)) << t.text.toStdString();
     EXPECT_GE(t.pixels, kDrawingMinPixels) << t.text.toStdString();
+    // Nothing cut short: the texts are laid out to fit whole.
+    EXPECT_FALSE(t.text.contains(QChar(0x2026))) << t.text.toStdString();
     QFont font = SheetFont(t.pixels);
     font.setBold(t.bold);
     EXPECT_LE(QFontMetricsF(font).horizontalAdvance(t.text), t.box.width() + 0.5)
