@@ -97,6 +97,29 @@ QStringList RunSelection(TMDIChildSMK& window) {
   return boxes.answered() ? QStringList{boxes.text()} : QStringList{};
 }
 
+// The shopping hall opened in the main window and walked up to and
+// including "Расчет"; null when any step failed.
+TMDIChildSmkCalk* CalculatedShoppingHall(TFormMain& main_window) {
+  if (!main_window.OpenSmokeExhaustProject(
+          QStringLiteral(LORIS_EXAMPLES_DIR "/shopping_hall.smkprj"))) {
+    return nullptr;
+  }
+  main_window.resize(1366, 768);
+  main_window.show();
+  if (!QTest::qWaitForWindowExposed(&main_window)) return nullptr;
+  TMDIChildSmkCalk* smoke = nullptr;
+  for (TaskWindow* task : main_window.TaskWindows()) {
+    if (!smoke) smoke = qobject_cast<TMDIChildSmkCalk*>(task);
+  }
+  if (!smoke) return nullptr;
+  for (int i = 0; i < 8 && !smoke->bRun->isEnabled(); ++i) {
+    BoxAnswer boxes;
+    Click(smoke->bbNext);
+    if (boxes.answered()) return nullptr;
+  }
+  return smoke;
+}
+
 }  // namespace
 
 class FanSelectionWindowTest : public QObject {
@@ -613,21 +636,8 @@ void FanSelectionWindowTest::acceptedFanGoesBackIntoItsProject() {
   }
 
   TFormMain main_window;
-  QVERIFY(main_window.OpenSmokeExhaustProject(
-      QStringLiteral(LORIS_EXAMPLES_DIR "/shopping_hall.smkprj")));
-  main_window.resize(1366, 768);
-  main_window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&main_window));
-  TMDIChildSmkCalk* smoke = nullptr;
-  for (TaskWindow* task : main_window.TaskWindows()) {
-    if (!smoke) smoke = qobject_cast<TMDIChildSmkCalk*>(task);
-  }
+  TMDIChildSmkCalk* smoke = CalculatedShoppingHall(main_window);
   QVERIFY(smoke);
-  for (int i = 0; i < 8 && !smoke->bRun->isEnabled(); ++i) {
-    BoxAnswer boxes;
-    Click(smoke->bbNext);
-    QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
-  }
   QVERIFY(!smoke->LabAcceptedFan->isVisible());
   Click(smoke->bRun);
   TMDIChildSMK* window = nullptr;
@@ -691,22 +701,8 @@ void FanSelectionWindowTest::acceptedFanGoesBackIntoItsProject() {
 void FanSelectionWindowTest::handOverFromCalculatedProjectToCharacteristic() {
   Watchdog watchdog(60000);
   TFormMain main_window;
-  QVERIFY(main_window.OpenSmokeExhaustProject(
-      QStringLiteral(LORIS_EXAMPLES_DIR "/shopping_hall.smkprj")));
-  main_window.resize(1366, 768);
-  main_window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&main_window));
-  TMDIChildSmkCalk* smoke = nullptr;
-  for (TaskWindow* task : main_window.TaskWindows()) {
-    if (!smoke) smoke = qobject_cast<TMDIChildSmkCalk*>(task);
-  }
+  TMDIChildSmkCalk* smoke = CalculatedShoppingHall(main_window);
   QVERIFY(smoke);
-  // "Далее" up to and including "Расчет".
-  for (int i = 0; i < 8 && !smoke->bRun->isEnabled(); ++i) {
-    BoxAnswer boxes;
-    Click(smoke->bbNext);
-    QVERIFY2(!boxes.answered(), qPrintable(boxes.text()));
-  }
   QVERIFY(smoke->bRun->isEnabled());
   QVERIFY(smoke->Wizard().FanDuty().has_value());
   const FanSelectionPrefill prefill = PrefillFanSelection(*smoke->Wizard().FanDuty());

@@ -16,13 +16,7 @@ namespace {
 
 using supply_test::Printed;
 
-SupplyWizard Walked(const std::string& example) {
-  SupplyWizard wizard(',');
-  EXPECT_FALSE(wizard.LoadProjectFile(std::string(LORIS_EXAMPLES_DIR) + "/" + example));
-  const WalkResult walk = WalkToCalculation(wizard);
-  EXPECT_FALSE(walk.message.has_value()) << walk.message->text;
-  return wizard;
-}
+SupplyWizard Walked(const std::string& example) { return supply_test::WalkedExample(example); }
 
 const SupplyRequirement& Requirement(std::string_view id) {
   for (const SupplyRequirement& r : SupplyRequirements()) {

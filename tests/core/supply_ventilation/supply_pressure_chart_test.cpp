@@ -12,13 +12,7 @@
 namespace loris {
 namespace {
 
-SupplyWizard Walked(const std::string& example) {
-  SupplyWizard wizard(',');
-  EXPECT_FALSE(wizard.LoadProjectFile(std::string(LORIS_EXAMPLES_DIR) + "/" + example));
-  const WalkResult walk = WalkToCalculation(wizard);
-  EXPECT_FALSE(walk.message.has_value()) << walk.message->text;
-  return wizard;
-}
+SupplyWizard Walked(const std::string& example) { return supply_test::WalkedExample(example); }
 
 std::vector<int> FailingFloors(const PressureChartSeries& series) {
   std::vector<int> floors;

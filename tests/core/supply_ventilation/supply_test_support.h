@@ -27,6 +27,15 @@ const R& ResultsOf(const SupplyWizard& wizard) {
   return *r;
 }
 
+// An example project of data/examples loaded and walked to its calculation.
+inline SupplyWizard WalkedExample(const std::string& example) {
+  SupplyWizard wizard(',');
+  EXPECT_FALSE(wizard.LoadProjectFile(std::string(LORIS_EXAMPLES_DIR) + "/" + example));
+  const WalkResult walk = WalkToCalculation(wizard);
+  EXPECT_FALSE(walk.message.has_value()) << walk.message->text;
+  return wizard;
+}
+
 // The report as code page 1251 bytes contains the UTF-8 `text` (written
 // through RTFAddText).
 bool ReportHas(const SupplyWizard& wizard, std::string_view utf8_line);
