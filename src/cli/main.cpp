@@ -12,6 +12,7 @@
 #include "report_command.h"
 #include "select_command.h"
 #include "sheet_command.h"
+#include "summary_command.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void PrintUsage(std::FILE* out) {
   loris::cli::PrintSelectUsage(out);
   loris::cli::PrintSheetUsage(out);
   loris::cli::PrintCatalogueUsage(out);
+  loris::cli::PrintSummaryUsage(out);
   std::fprintf(out,
                "\n"
                "Справка по одной команде: loris-smoke-cli КОМАНДА --help\n"
@@ -64,6 +66,7 @@ int RunCommand(int argc, char** argv) {
       {"select", loris::cli::RunSelectCommand, loris::cli::PrintSelectUsage},
       {"sheet", loris::cli::RunSheetCommand, loris::cli::PrintSheetUsage},
       {"catalogue", loris::cli::RunCatalogueCommand, loris::cli::PrintCatalogueUsage},
+      {"summary", loris::cli::RunSummaryCommand, loris::cli::PrintSummaryUsage},
   };
   for (const Command& c : kCommands) {
     if (command != c.name) continue;

@@ -1,0 +1,72 @@
+#include "summary_command.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output_file.h"
+#include "report_command.h"
+#include "summary/building_summary.h"
+
+namespace loris::cli {
+
+void PrintSummaryUsage(std::FILE* out) {
+  std::fprintf(out,
+               "  summary PATH... [--separator , | .] [--csv OUT.csv]\n"
+               "      Рассчитывает все проекты (.smkprj и .isrprj, каталоги - со всеми\n"
+               "      вложенными) и выводит таблицу CSV: строка на проект, поля через \";\",\n"
+               "      UTF-8; столбцы file, kind, variant, name, message, fan_flow (м³/ч),\n"
+               "      fan_pressure (Па), fan_temperature (°C), chosen_fan, failed_checks,\n"
+               "      затем основные результаты вида расчета. Без --csv - в стандартный\n"
+               "      вывод. Код завершения 1, если какой-то файл не прочитан (остальные\n"
+               "      строки все равно выводятся), 3 - если расчет какого-то проекта\n"
+               "      остановлен сообщением.\n");
+}
+
+int RunSummaryCommand(int argc, char** argv) {
+  std::vector<std::filesystem::path> paths;
+  char separator = ',';
+  std::optional<std::string> csv_path;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (arg == "--separator" && has_value) {
+      const std::string_view value = argv[++i];
+      if (value != "," && value != ".") {
+        std::fprintf(stderr, "loris-smoke-cli summary: --separator принимает \",\" или \".\"\n");
+        return kExitUsageOrFile;
+      }
+      separator = value[0];
+    } else if (arg == "--csv" && has_value) {
+      csv_path = argv[++i];
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      std::fprintf(stderr, "loris-smoke-cli summary: неизвестный параметр \"%s\" (см. --help)\n",
+                   argv[i]);
+      return kExitUsageOrFile;
+    } else {
+      paths.emplace_back(std::string(arg));
+    }
+  }
+  if (paths.empty()) {
+    std::fprintf(stderr, "loris-smoke-cli summary: не задан ни один файл или каталог\n");
+    return kExitUsageOrFile;
+  }
+  std::vector<SummaryRow> rows;
+  for (const std::filesystem::path& file : FindProjectFiles(paths)) {
+    rows.push_back(SummarizeProject(file, separator));
+  }
+  const std::string csv = SummaryCsv(rows);
+  if (csv_path) {
+    if (const std::optional<std::string> failure = WriteOutputFile(*csv_path, csv)) {
+      std::fprintf(stderr, "loris-smoke-cli summary: %s\n", failure->c_str());
+      return kExitUsageOrFile;
+    }
+  } else {
+    std::fwrite(csv.data(), 1, csv.size(), stdout);
+  }
+  return SummaryStatus(rows);
+}
+
+}  // namespace loris::cli
