@@ -231,17 +231,7 @@ void TResult_FormSMK::ShowPoint(const std::optional<CurvePoint>& point) {
     return;
   }
   series_point_->append(point->x, point->y);
-  // The power at the working flow as the pressure there is found.
-  const std::optional<double> power = curve_end_ == CurveEnd::kIncluded
-                                          ? CurveValueAtEnd(curve_.X, curve_.W, curve_.n, point->x)
-                                          : CurveValueAt(curve_.X, curve_.W, curve_.n, point->x);
-  if (const std::optional<double> eta =
-          power ? FanEfficiency(point->x, point->y, *power) : std::nullopt) {
-    LabEfficiency->setText(QStringLiteral("КПД в рабочей точке: ") +
-                           QString::number(*eta * 100, 'f', 1).replace('.', ',') +
-                           QStringLiteral(" % (") + ToQt(EfficiencyMark(kind_)) +
-                           QStringLiteral(")"));
-  }
+  LabEfficiency->setText(ToQt(WorkingPointEfficiencyText(curve_, *point, curve_end_, kind_, ',')));
   point_label_->SetText(ToQt(FormatRoundedInteger(point->y)));
   point_label_->SetAnchor(QPointF(point->x, point->y));
 }

@@ -11,14 +11,15 @@
 #include <limits>
 
 #include "shell/qt_text.h"
+#include "supply_ventilation/pressure_chart_painting.h"
 
 namespace loris {
 namespace {
 
-const QColor kBandFill(0xd8, 0xf0, 0xd8);
-const QColor kClosedColour(0x1f, 0x4e, 0xa8);
-const QColor kOpenColour(0xd0, 0x7a, 0x10);
-const QColor kFailColour(0xd0, 0x10, 0x10);
+const QColor kBandFill(kPressureBandRgb);
+const QColor kClosedColour(kPressureClosedRgb);
+const QColor kOpenColour(kPressureOpenRgb);
+const QColor kFailColour(kPressureFailRgb);
 
 struct Extent {
   double low = std::numeric_limits<double>::infinity();

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -130,13 +129,7 @@ void TMDIChildInflowSmkVent::ApplyRequirementLimits(const RequirementLimitsDialo
   for (const RequirementLimitsDialog::Bound& bound : dialog.Bounds()) {
     Wizard().SetRequirementBound(bound.id, bound.max, bound.value);
   }
-  const RequirementOverrides& after = Wizard().Requirements();
-  const bool changed = before.size() != after.size() ||
-                       !std::equal(before.begin(), before.end(), after.begin(),
-                                   [](const RequirementOverride& a, const RequirementOverride& b) {
-                                     return a.id == b.id && a.min == b.min && a.max == b.max;
-                                   });
-  if (!changed) return;
+  if (Wizard().Requirements() == before) return;
   // The limits are the project's: unsaved work, and the checks of the report
   // shown are written with them at once.
   SetModified(true);
@@ -151,15 +144,11 @@ void TMDIChildInflowSmkVent::ApplyRequirementLimits(const RequirementLimitsDialo
 }
 
 void TMDIChildInflowSmkVent::SaveChart() {
-  const QString name = ToQt(Wizard().Project().ProjectName).trimmed();
-  const QString suggested =
-      (SuggestedReportFileName(name).isEmpty() ? QStringLiteral("График")
-                                               : SuggestedReportFileName(name)) +
-      QStringLiteral(" - давления.png");
-  QString filter;
+  QString base = SuggestedReportFileName(ToQt(Wizard().Project().ProjectName));
+  if (base.isEmpty()) base = QStringLiteral("График");
   const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Сохранить график давлений"), suggested,
-      QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"), &filter);
+      this, QStringLiteral("Сохранить график давлений"), base + QStringLiteral(" - давления.png"),
+      QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"));
   if (path.isEmpty()) return;
   SaveChartTo(path);
 }

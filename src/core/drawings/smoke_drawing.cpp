@@ -7,11 +7,6 @@
 #include "smoke_exhaust/smoke_wizard.h"
 
 namespace loris {
-namespace {
-
-constexpr double kKelvin = 273.15;
-
-}  // namespace
 
 std::string DrawingNumber(double value) {
   double rounded = std::round(value * 10) / 10;
@@ -21,7 +16,7 @@ std::string DrawingNumber(double value) {
 
 namespace {
 
-std::string Fixed1(double v) { return DrawingNumber(v); }
+constexpr double kKelvin = 273.15;
 
 std::string NameOf(const Ychastok_record& s, std::size_t index) {
   return s.Storey.empty() ? "Участок " + std::to_string(index + 1) : s.Storey;
@@ -55,15 +50,15 @@ SystemDrawing SmokeSystemDrawing(const SmokeWizard& wizard) {
       // The open valve takes the smoke, a closed one leaks.
       if (i == 0) {
         storey.left.push_back("L = " + FormatRoundedInteger(r.LSmoke) +
-                              " м³/ч, ΔP кл = " + Fixed1(s.ValveDP) + " Па");
+                              " м³/ч, ΔP кл = " + DrawingNumber(s.ValveDP) + " Па");
       } else {
         storey.left.push_back("утечка " +
                               FormatShortest(std::round(s.ValveLeak * 1000) / 1000, ',') + " кг/с");
       }
       storey.right.push_back("L = " + FormatRoundedInteger(s.LShaft) +
-                             " м³/ч, t = " + Fixed1(s.TShaft - kKelvin) + " °C");
-      std::string losses = "ΔP ш = " + Fixed1(s.VDP) + " Па";
-      if (i == 0) losses += ", ΔP вв = " + Fixed1(s.HDP) + " Па";
+                             " м³/ч, t = " + DrawingNumber(s.TShaft - kKelvin) + " °C");
+      std::string losses = "ΔP ш = " + DrawingNumber(s.VDP) + " Па";
+      if (i == 0) losses += ", ΔP вв = " + DrawingNumber(s.HDP) + " Па";
       storey.right.push_back(losses);
     }
     d.storeys.push_back(std::move(storey));
@@ -76,7 +71,7 @@ SystemDrawing SmokeSystemDrawing(const SmokeWizard& wizard) {
     fan.lines.push_back("L = " + FormatRoundedInteger(duty.FanFlow) + " м³/ч");
     fan.lines.push_back(std::string(duty.RoofFan ? "Pст = " : "Pп = ") +
                         FormatRoundedInteger(duty.FanPressure) + " Па");
-    fan.lines.push_back("t = " + Fixed1(duty.FanTemp - kKelvin) + " °C" +
+    fan.lines.push_back("t = " + DrawingNumber(duty.FanTemp - kKelvin) + " °C" +
                         (duty.Hot600 ? ", класс 600 °C" : ""));
     if (const std::optional<AcceptedFan>& accepted = wizard.Accepted()) {
       fan.lines.push_back("принят " + accepted->designation +

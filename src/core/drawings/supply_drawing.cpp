@@ -28,26 +28,16 @@ std::string FloorName(int floor) { return std::to_string(floor) + " этаж"; }
 
 // The fan's flow and pressure of the results; none before a calculation.
 std::optional<DrawingFan> FanOf(const SupplyResults& results) {
-  double flow = 0, pressure = 0;
-  bool any = true;
-  if (const auto* s = std::get_if<StairwellResults>(&results)) {
-    flow = s->Lv, pressure = s->Psv;
-  } else if (const auto* l = std::get_if<LiftResults>(&results)) {
-    flow = l->Lv, pressure = l->Psv;
-  } else if (const auto* a = std::get_if<AirlockResults>(&results)) {
-    flow = a->Lv, pressure = a->Psv;
-  } else if (const auto* z = std::get_if<ZoneResults>(&results)) {
-    DrawingFan fan{"Приточный вентилятор", {}, true};
-    fan.lines.push_back("L = " + FormatRoundedInteger(z->LvE) + " м³/ч при эвакуации");
-    fan.lines.push_back("L = " + FormatRoundedInteger(z->LvP) + " м³/ч при пребывании");
-    return fan;
+  const std::optional<SupplyFanDuty> duty = SupplyFanDutyOf(results);
+  if (!duty) return std::nullopt;
+  DrawingFan fan{"Приточный вентилятор", {}};
+  if (duty->stay_flow) {
+    fan.lines.push_back("L = " + FormatRoundedInteger(duty->flow) + " м³/ч при эвакуации");
+    fan.lines.push_back("L = " + FormatRoundedInteger(*duty->stay_flow) + " м³/ч при пребывании");
   } else {
-    any = false;
+    fan.lines.push_back("L = " + FormatRoundedInteger(duty->flow) + " м³/ч");
   }
-  if (!any) return std::nullopt;
-  DrawingFan fan{"Приточный вентилятор", {}, true};
-  fan.lines.push_back("L = " + FormatRoundedInteger(flow) + " м³/ч");
-  fan.lines.push_back("P = " + FormatRoundedInteger(pressure) + " Па");
+  if (duty->pressure) fan.lines.push_back("P = " + FormatRoundedInteger(*duty->pressure) + " Па");
   return fan;
 }
 
@@ -76,16 +66,7 @@ SystemDrawing SupplySystemDrawing(const SupplyWizard& wizard) {
     return d;
   }
   // The band of the closed doors as the checks applied it.
-  std::optional<double> low, high;
-  for (const SupplyCheck& check : c.checks) {
-    if (check.requirement.state != RequirementState::kDoorsClosed) continue;
-    if (check.requirement.min) low = check.requirement.min;
-    if (check.requirement.max) high = check.requirement.max;
-  }
-  const auto in_band = [&](double dp, bool open) {
-    if (open) return dp > 0;
-    return (!low || dp >= *low) && (!high || dp <= *high);
-  };
+  const std::optional<double> low = ClosedDoorMin(c), high = ClosedDoorMax(c);
   std::vector<SupplyFloor> floors = c.floors;
   std::stable_sort(floors.begin(), floors.end(),
                    [](const SupplyFloor& a, const SupplyFloor& b) { return a.Level < b.Level; });
@@ -94,13 +75,13 @@ SystemDrawing SupplySystemDrawing(const SupplyWizard& wizard) {
     storey.name = FloorName(f.Floor);
     storey.level = f.Level;
     storey.open = f.DoorOpen;
-    storey.mark = in_band(f.DoorDp, f.DoorOpen) ? StoreyMark::kPass : StoreyMark::kFail;
+    storey.mark = FloorMeetsChecks(c, f) ? StoreyMark::kPass : StoreyMark::kFail;
     storey.left.push_back(f.DoorOpen ? "дверь открыта" : "двери закрыты");
     std::string right = "ΔP = " + DrawingNumber(f.DoorDp) + " Па";
     for (const SupplyFloor& e : c.evacuation) {
       if (e.Floor != f.Floor) continue;
       right += "; при эвакуации " + DrawingNumber(e.DoorDp) + " Па";
-      if (!in_band(e.DoorDp, true)) storey.mark = StoreyMark::kFail;
+      if (!FloorMeetsChecks(c, e)) storey.mark = StoreyMark::kFail;
     }
     storey.right.push_back(right);
     d.storeys.push_back(std::move(storey));

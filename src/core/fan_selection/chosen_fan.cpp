@@ -105,3 +105,18 @@ PointMoveResult MoveWorkingPoint(const FanCurve& curve, std::string_view flow_te
 }
 
 }  // namespace loris
+
+namespace loris {
+
+std::string WorkingPointEfficiencyText(const FanCurve& curve, const CurvePoint& point, CurveEnd end,
+                                       EfficiencyKind kind, char separator) {
+  const std::optional<double> power = end == CurveEnd::kIncluded
+                                          ? CurveValueAtEnd(curve.X, curve.W, curve.n, point.x)
+                                          : CurveValueAt(curve.X, curve.W, curve.n, point.x);
+  const std::optional<double> eta = power ? FanEfficiency(point.x, point.y, *power) : std::nullopt;
+  if (!eta) return {};
+  return "КПД в рабочей точке: " + EfficiencyPercent(*eta, separator) + " % (" +
+         std::string(EfficiencyMark(kind)) + ")";
+}
+
+}  // namespace loris

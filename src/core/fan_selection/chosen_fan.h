@@ -11,6 +11,7 @@
 
 #include "common/message.h"
 #include "fan_selection/fan_curve.h"
+#include "fan_selection/fan_efficiency.h"
 
 namespace loris {
 
@@ -64,6 +65,12 @@ enum class CurveEnd { kExcluded, kIncluded };
 // characteristic, else none.
 std::optional<CurvePoint> WorkingPointAt(const FanCurve& curve, double q,
                                          CurveEnd end = CurveEnd::kExcluded);
+
+// "КПД в рабочей точке: 68,6 % (с двиг.)": the efficiency at a working point
+// of the characteristic, its power found as its pressure is; empty where the
+// catalogue gives no power there.
+std::string WorkingPointEfficiencyText(const FanCurve& curve, const CurvePoint& point, CurveEnd end,
+                                       EfficiencyKind kind, char separator);
 
 enum class PointMove { kLeft, kRight, kFix };
 enum class PointField { kNone, kFlow, kStep };

@@ -1,6 +1,7 @@
 #include "fan_selection/fan_efficiency.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace loris {
 
@@ -36,6 +37,16 @@ std::optional<double> FanEfficiency(double flow_m3h, double pressure_pa, double 
   const double eta = flow_m3h * pressure_pa / (kSecondsPerHour * kWattsPerKilowatt * power_kw);
   if (!std::isfinite(eta)) return std::nullopt;
   return eta;
+}
+
+std::string EfficiencyPercent(double efficiency, char separator) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", efficiency * 100);
+  std::string out = text;
+  for (char& c : out) {
+    if (c == '.') c = separator;
+  }
+  return out;
 }
 
 std::string_view EfficiencyTitle(EfficiencyKind kind) {

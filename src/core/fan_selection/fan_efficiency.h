@@ -8,6 +8,7 @@
 // catalogue power is the motor's electrical power gives the efficiency of
 // fan and motor together.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,9 @@ std::string_view EfficiencyMark(EfficiencyKind kind);
 // A fraction 0…1 (more when the catalogue's power is too low for its
 // curve); none without a power above 0 or a finite result.
 std::optional<double> FanEfficiency(double flow_m3h, double pressure_pa, double power_kw);
+
+// The efficiency as a percentage with one decimal: 0.5855 gives "58,6".
+std::string EfficiencyPercent(double efficiency, char separator);
 
 // "КПД статический, %", "КПД полный, %", "КПД вентилятора с двигателем, %":
 // the title of an efficiency axis.

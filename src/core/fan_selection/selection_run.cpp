@@ -127,8 +127,7 @@ std::string DeviationText(double percent, char separator) {
 
 std::string EfficiencyText(const std::optional<double>& eff, EfficiencyKind kind, char separator) {
   if (!eff) return "-";
-  std::string percent = DeviationText(*eff * 100, separator).substr(1);
-  return percent + " (" + std::string(EfficiencyMark(kind)) + ")";
+  return EfficiencyPercent(*eff, separator) + " (" + std::string(EfficiencyMark(kind)) + ")";
 }
 
 ListedSize ListSize(const CatalogueRow& record, int number, const SelectionOutcome& o, bool hot600,

@@ -66,23 +66,11 @@ void SupplyColumns(const SupplyWizard& wizard, SummaryRow& row, char sep) {
   const SupplyProject& p = wizard.Project();
   row.variant = std::to_string(static_cast<int>(p.Variant));
   row.name = p.ProjectName;
-  const SupplyResults& results = wizard.Results();
-  double flow = 0, mass = 0;
-  std::optional<double> pressure;
-  if (const auto* s = std::get_if<StairwellResults>(&results)) {
-    flow = s->Lv, pressure = s->Psv, mass = s->SumGs;
-  } else if (const auto* l = std::get_if<LiftResults>(&results)) {
-    flow = l->Lv, pressure = l->Psv, mass = l->SumGl;
-  } else if (const auto* a = std::get_if<AirlockResults>(&results)) {
-    flow = a->Lv, pressure = a->Psv, mass = a->Gr;
-  } else if (const auto* z = std::get_if<ZoneResults>(&results)) {
-    flow = z->LvE, mass = z->GsfE;
-  } else {
-    return;
-  }
-  row.fan_flow = Number(flow, sep);
-  if (pressure) row.fan_pressure = Number(*pressure, sep);
-  row.supply_mass_flow = Number(mass, sep);
+  const std::optional<SupplyFanDuty> duty = SupplyFanDutyOf(wizard.Results());
+  if (!duty) return;
+  row.fan_flow = Number(duty->flow, sep);
+  if (duty->pressure) row.fan_pressure = Number(*duty->pressure, sep);
+  row.supply_mass_flow = Number(duty->mass_flow, sep);
   int failed = 0;
   for (const SupplyCheck& check : wizard.Compliance().checks) failed += check.pass ? 0 : 1;
   row.failed_checks = std::to_string(failed);

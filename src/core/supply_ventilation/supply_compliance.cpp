@@ -110,6 +110,32 @@ std::vector<SupplyFloor> FloorsInState(const SupplyCompliance& c, RequirementSta
   return floors;
 }
 
+bool FloorMeetsChecks(const SupplyCompliance& c, const SupplyFloor& floor) {
+  const RequirementState state =
+      floor.DoorOpen ? RequirementState::kDoorOpen : RequirementState::kDoorsClosed;
+  return std::all_of(c.checks.begin(), c.checks.end(), [&](const SupplyCheck& check) {
+    return check.requirement.state != state || RequirementMet(check.requirement, floor.DoorDp);
+  });
+}
+
+std::optional<double> ClosedDoorMin(const SupplyCompliance& c) {
+  for (const SupplyCheck& check : c.checks) {
+    if (check.requirement.state == RequirementState::kDoorsClosed && check.requirement.min) {
+      return check.requirement.min;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<double> ClosedDoorMax(const SupplyCompliance& c) {
+  for (const SupplyCheck& check : c.checks) {
+    if (check.requirement.state == RequirementState::kDoorsClosed && check.requirement.max) {
+      return check.requirement.max;
+    }
+  }
+  return std::nullopt;
+}
+
 SupplyCompliance CheckSupplyCompliance(const SupplyProject& p, const SupplyResults& results) {
   SupplyCompliance out;
   if (std::holds_alternative<std::monostate>(results)) return out;

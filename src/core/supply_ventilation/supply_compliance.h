@@ -48,6 +48,14 @@ SupplyCompliance CheckSupplyCompliance(const SupplyProject& project, const Suppl
 // evacuation state among them).
 std::vector<SupplyFloor> FloorsInState(const SupplyCompliance& compliance, RequirementState state);
 
+// Whether one floor meets every requirement checked in its state (the
+// closed-door band, or above 0 with the door open), with the project's limits.
+bool FloorMeetsChecks(const SupplyCompliance& compliance, const SupplyFloor& floor);
+
+// The closed-door limits as the checks applied them (the band to shade).
+std::optional<double> ClosedDoorMin(const SupplyCompliance& compliance);
+std::optional<double> ClosedDoorMax(const SupplyCompliance& compliance);
+
 // The heading of the report's last section, after the calculation.
 inline constexpr std::string_view kComplianceHeading = "ПРОВЕРКА ТРЕБОВАНИЙ";
 

@@ -5,24 +5,10 @@
 namespace loris {
 namespace {
 
-// The requirements of a state as they were checked (with the project's
-// limits); none when nothing of that state was checked.
-std::vector<SupplyRequirement> CheckedIn(const SupplyCompliance& c, RequirementState state) {
-  std::vector<SupplyRequirement> checked;
-  for (const SupplyCheck& check : c.checks) {
-    if (check.requirement.state == state) checked.push_back(check.requirement);
-  }
-  return checked;
-}
-
 PressureChartSeries SeriesOf(const SupplyCompliance& c, RequirementState state, std::string name) {
-  const std::vector<SupplyRequirement> checked = CheckedIn(c, state);
   PressureChartSeries series{std::move(name), state == RequirementState::kDoorOpen, {}};
   for (const SupplyFloor& f : FloorsInState(c, state)) {
-    const bool pass = std::all_of(checked.begin(), checked.end(), [&f](const SupplyRequirement& r) {
-      return RequirementMet(r, f.DoorDp);
-    });
-    series.points.push_back({f.Floor, f.Level, f.DoorDp, pass});
+    series.points.push_back({f.Floor, f.Level, f.DoorDp, FloorMeetsChecks(c, f)});
   }
   std::stable_sort(
       series.points.begin(), series.points.end(),
@@ -37,10 +23,8 @@ PressureChart SupplyPressureChart(const SupplyCompliance& c) {
   chart.title = "Перепад давления на дверях по этажам";
   chart.value_title = "Перепад давления, Па";
   chart.level_title = "Отметка этажа, м";
-  for (const SupplyRequirement& r : CheckedIn(c, RequirementState::kDoorsClosed)) {
-    if (r.min) chart.band_min = r.min;
-    if (r.max) chart.band_max = r.max;
-  }
+  chart.band_min = ClosedDoorMin(c);
+  chart.band_max = ClosedDoorMax(c);
   PressureChartSeries closed = SeriesOf(c, RequirementState::kDoorsClosed, "Двери закрыты");
   PressureChartSeries open = SeriesOf(c, RequirementState::kDoorOpen, "Дверь открыта");
   if (!closed.points.empty()) chart.series.push_back(std::move(closed));

@@ -43,6 +43,7 @@ struct RequirementOverride {
   std::string id;
   std::optional<double> min;
   std::optional<double> max;
+  bool operator==(const RequirementOverride&) const = default;
 };
 using RequirementOverrides = std::vector<RequirementOverride>;
 

@@ -22,10 +22,10 @@ namespace {
 
 constexpr int kTitlePixels = 14;
 constexpr double kSheetDpi = 96;
-const QColor kBandFill(0xd8, 0xf0, 0xd8);
-const QColor kClosedColour(0x1f, 0x4e, 0xa8);
-const QColor kOpenColour(0xd0, 0x7a, 0x10);
-const QColor kFailColour(0xd0, 0x10, 0x10);
+const QColor kBandFill(kPressureBandRgb);
+const QColor kClosedColour(kPressureClosedRgb);
+const QColor kOpenColour(kPressureOpenRgb);
+const QColor kFailColour(kPressureFailRgb);
 
 QString Qt8(const std::string& text) { return QString::fromStdString(text); }
 

@@ -4,6 +4,7 @@
 // pressure runs along the bottom, the floor levels upwards; the closed-door
 // band of the code is shaded and a floor that fails is marked red with its
 // number.
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QRectF>
@@ -15,6 +16,12 @@
 class QPainter;
 
 namespace loris {
+
+// The picture's colours, the window's chart drawing it in the same ones.
+inline constexpr QRgb kPressureBandRgb = 0xd8f0d8;    // the allowed band
+inline constexpr QRgb kPressureClosedRgb = 0x1f4ea8;  // doors closed
+inline constexpr QRgb kPressureOpenRgb = 0xd07a10;    // a door open
+inline constexpr QRgb kPressureFailRgb = 0xd01010;    // a floor that fails
 
 // Title, chart and legend inside `area`, in sheet pixels (96 per inch; the
 // painter may be scaled for another resolution).

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "fan_selection/chosen_fan.h"
+
 namespace loris {
 namespace {
 
@@ -81,6 +83,13 @@ TEST(FanEfficiency, AlongTheCharacteristicFromItsPressureAndPower) {
   EXPECT_TRUE(PowerCurve(Characteristic(false), 5).empty());
   EXPECT_TRUE(EfficiencyCurve(Characteristic(false), 5).empty());
   EXPECT_EQ(EfficiencyTitle(EfficiencyKind::kStatic), "КПД статический, %");
+  // At a working point: 4000 · 700 / (3600 · 1000 · 1,4) = 55,6 %.
+  EXPECT_EQ(WorkingPointEfficiencyText(curve, {4000, 700}, CurveEnd::kExcluded,
+                                       EfficiencyKind::kStatic, ','),
+            "КПД в рабочей точке: 55,6 % (стат.)");
+  EXPECT_EQ(WorkingPointEfficiencyText(Characteristic(false), {4000, 700}, CurveEnd::kExcluded,
+                                       EfficiencyKind::kStatic, ','),
+            "");
 }
 
 }  // namespace

@@ -100,8 +100,7 @@ TEST(SystemDrawing, SixtyStoreysStillFitThePaper) {
   SystemDrawing drawing;
   drawing.title = "Высотное здание";
   drawing.shaft = "Шахта дымоудаления";
-  drawing.fan =
-      DrawingFan{"Крышный вентилятор дымоудаления", {"L = 98000 м³/ч", "Pст = 900 Па"}, true};
+  drawing.fan = DrawingFan{"Крышный вентилятор дымоудаления", {"L = 98000 м³/ч", "Pст = 900 Па"}};
   for (int i = 1; i <= 60; ++i) {
     drawing.storeys.push_back({std::to_string(i) + " этаж",
                                3.0 * i,
