@@ -7,6 +7,7 @@ LORIS_PACKAGES=(
   qt6-svg-dev # the scalable icon of the desktop entry
   libqt6gui6 # its JPEG plugin (libqjpeg.so) writes the page pictures
   libsqlite3-dev
+  nlohmann-json3-dev # reads the report documents two projects are compared by
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n fonts-liberation xvfb xauth
   pxlib-dev

@@ -8,6 +8,7 @@
 #include "command_help.h"
 #include "common/file_errors.h"
 #include "common/version.h"
+#include "diff_command.h"
 #include "render_command.h"
 #include "report_command.h"
 #include "select_command.h"
@@ -34,6 +35,7 @@ void PrintUsage(std::FILE* out) {
   loris::cli::PrintSheetUsage(out);
   loris::cli::PrintCatalogueUsage(out);
   loris::cli::PrintSummaryUsage(out);
+  loris::cli::PrintDiffUsage(out);
   std::fprintf(out,
                "\n"
                "Справка по одной команде: loris-smoke-cli КОМАНДА --help\n"
@@ -67,6 +69,7 @@ int RunCommand(int argc, char** argv) {
       {"sheet", loris::cli::RunSheetCommand, loris::cli::PrintSheetUsage},
       {"catalogue", loris::cli::RunCatalogueCommand, loris::cli::PrintCatalogueUsage},
       {"summary", loris::cli::RunSummaryCommand, loris::cli::PrintSummaryUsage},
+      {"diff", loris::cli::RunDiffCommand, loris::cli::PrintDiffUsage},
   };
   for (const Command& c : kCommands) {
     if (command != c.name) continue;

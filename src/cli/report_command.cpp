@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "common/calculation_task.h"
-#include "common/project_kind.h"
 #include "drawings/system_drawing.h"
 #include "output_file.h"
 #include "page_output.h"
@@ -144,18 +143,14 @@ int RunReportCommand(int argc, char** argv) {
     return kExitUsageOrFile;
   }
   // The kind comes from the content, whatever the extension says.
-  const std::variant<KindedProjectFile, Message> read = ReadKindedProjectFile(options->project);
-  if (const Message* refused = std::get_if<Message>(&read)) {
+  std::variant<ComputedProject, Message> computed =
+      ComputeProjectFile(options->project, options->separator, options->strict);
+  if (const Message* refused = std::get_if<Message>(&computed)) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", refused->text.c_str());
     return kExitUsageOrFile;
   }
-  const std::unique_ptr<CalculationTask> task =
-      NewCalculationTask(std::get<KindedProjectFile>(read).kind, options->separator);
-  if (const std::optional<Message> error = task->LoadProjectFile(options->project)) {
-    std::fprintf(stderr, "loris-smoke-cli report: %s\n", error->text.c_str());
-    return kExitUsageOrFile;
-  }
-  const WalkResult walk = WalkToCalculation(*task, options->strict);
+  const std::unique_ptr<CalculationTask>& task = std::get<ComputedProject>(computed).task;
+  const WalkResult& walk = std::get<ComputedProject>(computed).walk;
   for (const Message& warning : walk.warnings) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", warning.text.c_str());
   }

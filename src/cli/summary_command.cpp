@@ -14,13 +14,17 @@ namespace loris::cli {
 
 void PrintSummaryUsage(std::FILE* out) {
   std::fprintf(out,
-               "  summary PATH... [--separator , | .] [--csv OUT.csv]\n"
+               "  summary PATH... [--separator , | .] [--csv OUT.csv | --csv -]\n"
+               "                  [--json OUT.json | --json -]\n"
                "      Рассчитывает все проекты (.smkprj и .isrprj, каталоги - со всеми\n"
                "      вложенными) и выводит таблицу CSV: строка на проект, поля через \";\",\n"
                "      UTF-8; столбцы file, kind, variant, name, message, fan_flow (м³/ч),\n"
                "      fan_pressure (Па), fan_temperature (°C), chosen_fan, failed_checks,\n"
-               "      затем основные результаты вида расчета. Без --csv - в стандартный\n"
-               "      вывод. Код завершения 1, если какой-то файл не прочитан (остальные\n"
+               "      затем основные результаты вида расчета. Без --csv и --json - в\n"
+               "      стандартный вывод.\n"
+               "      --json       список документов \"report --json\" с полем \"file\"\n"
+               "                   (у непрочитанного файла - \"kind\": null и \"message\")\n"
+               "      Код завершения 1, если какой-то файл не прочитан (остальные\n"
                "      строки все равно выводятся), 3 - если расчет какого-то проекта\n"
                "      остановлен сообщением.\n");
 }
@@ -29,6 +33,7 @@ int RunSummaryCommand(int argc, char** argv) {
   std::vector<std::filesystem::path> paths;
   char separator = ',';
   std::optional<std::string> csv_path;
+  std::optional<std::string> json_path;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -41,6 +46,8 @@ int RunSummaryCommand(int argc, char** argv) {
       separator = value[0];
     } else if (arg == "--csv" && has_value) {
       csv_path = argv[++i];
+    } else if (arg == "--json" && has_value) {
+      json_path = argv[++i];
     } else if (arg.size() > 1 && arg[0] == '-') {
       std::fprintf(stderr, "loris-smoke-cli summary: неизвестный параметр \"%s\" (см. --help)\n",
                    argv[i]);
@@ -53,19 +60,26 @@ int RunSummaryCommand(int argc, char** argv) {
     std::fprintf(stderr, "loris-smoke-cli summary: не задан ни один файл или каталог\n");
     return kExitUsageOrFile;
   }
+  if (csv_path && json_path && *csv_path == "-" && *json_path == "-") {
+    std::fprintf(stderr, "loris-smoke-cli summary: в стандартный вывод - только одна таблица\n");
+    return kExitUsageOrFile;
+  }
   std::vector<SummaryRow> rows;
+  std::vector<std::string> documents;
   for (const std::filesystem::path& file : FindProjectFiles(paths)) {
-    rows.push_back(SummarizeProject(file, separator));
+    rows.push_back(
+        SummarizeProject(file, separator, json_path ? &documents.emplace_back() : nullptr));
   }
-  const std::string csv = SummaryCsv(rows);
-  if (csv_path) {
-    if (const std::optional<std::string> failure = WriteOutputFile(*csv_path, csv)) {
+  bool written = true;
+  const auto write = [&written](const std::optional<std::string>& path, const std::string& text) {
+    if (const std::optional<std::string> failure = WriteOutputFile(path.value_or("-"), text)) {
       std::fprintf(stderr, "loris-smoke-cli summary: %s\n", failure->c_str());
-      return kExitUsageOrFile;
+      written = false;
     }
-  } else {
-    std::fwrite(csv.data(), 1, csv.size(), stdout);
-  }
+  };
+  if (csv_path || !json_path) write(csv_path, SummaryCsv(rows));
+  if (json_path) write(json_path, SummaryJson(documents));
+  if (!written) return kExitUsageOrFile;
   return SummaryStatus(rows);
 }
 

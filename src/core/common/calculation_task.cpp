@@ -1,5 +1,7 @@
 #include "common/calculation_task.h"
 
+#include <utility>
+
 #include "common/input_limits.h"
 #include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_wizard.h"
@@ -67,6 +69,17 @@ std::unique_ptr<CalculationTask> NewCalculationTask(ProjectKind kind, char separ
   auto smoke = std::make_unique<SmokeWizard>(separator);
   smoke->SetCalculation(CalculateSmokeExhaust);
   return smoke;
+}
+
+std::variant<ComputedProject, Message> ComputeProjectFile(const std::string& path, char separator,
+                                                          bool strict) {
+  std::variant<KindedProjectFile, Message> read = ReadKindedProjectFile(path);
+  if (Message* refused = std::get_if<Message>(&read)) return std::move(*refused);
+  ComputedProject computed;
+  computed.task = NewCalculationTask(std::get<KindedProjectFile>(read).kind, separator);
+  if (std::optional<Message> error = computed.task->LoadProjectFile(path)) return std::move(*error);
+  computed.walk = WalkToCalculation(*computed.task, strict);
+  return computed;
 }
 
 }  // namespace loris

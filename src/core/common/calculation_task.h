@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "common/json_writer.h"
@@ -81,5 +82,14 @@ void BeginReportJson(JsonWriter& json, std::string_view kind, int variant, const
 
 // A new task of that kind (with its calculation), as a new window has it.
 std::unique_ptr<CalculationTask> NewCalculationTask(ProjectKind kind, char separator);
+
+// A project file loaded into a new task of the kind its content shows and
+// walked to its calculation, as "report" does; or why it could not be read.
+struct ComputedProject {
+  std::unique_ptr<CalculationTask> task;
+  WalkResult walk;
+};
+std::variant<ComputedProject, Message> ComputeProjectFile(const std::string& path, char separator,
+                                                          bool strict = false);
 
 }  // namespace loris

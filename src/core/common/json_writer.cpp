@@ -166,4 +166,9 @@ void JsonWriter::Null() {
   out_ += "null";
 }
 
+void JsonWriter::Raw(std::string_view json_text) {
+  BeforeValue();
+  out_ += json_text;
+}
+
 }  // namespace loris

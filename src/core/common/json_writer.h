@@ -35,6 +35,9 @@ class JsonWriter {
   void Integer(std::int64_t value);
   void Bool(bool value);
   void Null();
+  // A value already written as JSON text on one line (a scalar, "[]", "{}"),
+  // taken as it stands.
+  void Raw(std::string_view json_text);
 
   // The document; complete once the outermost value is closed.
   const std::string& Text() const { return out_; }

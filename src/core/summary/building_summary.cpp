@@ -4,12 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
 #include "common/calculation_task.h"
+#include "common/json_writer.h"
 #include "common/number_format.h"
-#include "common/project_kind.h"
 #include "smoke_exhaust/smoke_wizard.h"
 #include "supply_ventilation/supply_compliance.h"
 #include "supply_ventilation/supply_wizard.h"
@@ -76,6 +77,27 @@ void SupplyColumns(const SupplyWizard& wizard, SummaryRow& row, char sep) {
   row.failed_checks = std::to_string(failed);
 }
 
+// The report document with "file" put first: the writer opens the object
+// on a line of its own and indents members by two blanks.
+std::string WithFileMember(const std::string& document, const std::string& file) {
+  std::string with_file = document;
+  with_file.insert(with_file.find('\n') + 1, "  \"file\": " + JsonQuote(file) + ",\n");
+  return with_file;
+}
+
+std::string UnreadJson(const SummaryRow& row) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("file");
+  json.String(row.file);
+  json.Key("kind");
+  json.Null();
+  json.Key("message");
+  json.String(row.message);
+  json.EndObject();
+  return json.Text();
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> FindProjectFiles(
@@ -97,34 +119,30 @@ std::vector<std::filesystem::path> FindProjectFiles(
   return {found.begin(), found.end()};
 }
 
-SummaryRow SummarizeProject(const std::filesystem::path& file, char separator) {
+SummaryRow SummarizeProject(const std::filesystem::path& file, char separator,
+                            std::string* report_json) {
   SummaryRow row;
   row.file = file.string();
-  const std::variant<KindedProjectFile, Message> read = ReadKindedProjectFile(file.string());
-  if (const Message* refused = std::get_if<Message>(&read)) {
+  std::variant<ComputedProject, Message> computed = ComputeProjectFile(row.file, separator);
+  if (const Message* refused = std::get_if<Message>(&computed)) {
     row.message = refused->text;
     row.outcome = SummaryOutcome::kUnreadable;
+    if (report_json) *report_json = UnreadJson(row);
     return row;
   }
-  const ProjectKind kind = std::get<KindedProjectFile>(read).kind;
-  const std::unique_ptr<CalculationTask> task = NewCalculationTask(kind, separator);
-  if (const std::optional<Message> error = task->LoadProjectFile(file.string())) {
-    row.message = error->text;
-    row.outcome = SummaryOutcome::kUnreadable;
-    return row;
-  }
-  const WalkResult walk = WalkToCalculation(*task);
-  if (walk.message) {
-    row.message = walk.message->text;
+  const ComputedProject& project = std::get<ComputedProject>(computed);
+  if (project.walk.message) {
+    row.message = project.walk.message->text;
     row.outcome = SummaryOutcome::kStopped;
   }
-  if (const auto* smoke = dynamic_cast<const SmokeWizard*>(task.get())) {
+  if (const auto* smoke = dynamic_cast<const SmokeWizard*>(project.task.get())) {
     row.kind = "smoke_exhaust";
     SmokeColumns(*smoke, row, separator);
-  } else if (const auto* supply = dynamic_cast<const SupplyWizard*>(task.get())) {
+  } else if (const auto* supply = dynamic_cast<const SupplyWizard*>(project.task.get())) {
     row.kind = "supply_ventilation";
     SupplyColumns(*supply, row, separator);
   }
+  if (report_json) *report_json = WithFileMember(project.task->ReportJson(project.walk), row.file);
   return row;
 }
 
@@ -156,6 +174,26 @@ std::string SummaryCsv(const std::vector<SummaryRow>& rows) {
     csv += "\r\n";
   }
   return csv;
+}
+
+std::string SummaryJson(const std::vector<std::string>& report_jsons) {
+  if (report_jsons.empty()) return "[]\n";
+  std::string list = "[";
+  for (std::size_t i = 0; i < report_jsons.size(); ++i) {
+    list += i == 0 ? "\n" : ",\n";
+    // Each document one level deeper.
+    std::string_view document = report_jsons[i];
+    while (!document.empty() && document.back() == '\n') document.remove_suffix(1);
+    std::size_t start = 0;
+    while (start <= document.size()) {
+      const std::size_t end = std::min(document.find('\n', start), document.size());
+      list += "  ";
+      list += document.substr(start, end - start);
+      if (end < document.size()) list += '\n';
+      start = end + 1;
+    }
+  }
+  return list + "\n]\n";
 }
 
 int SummaryStatus(const std::vector<SummaryRow>& rows) {

@@ -32,11 +32,17 @@ struct SummaryRow {
   SummaryOutcome outcome = SummaryOutcome::kComputed;
 };
 
-// Numbers with `separator` as the decimal separator.
-SummaryRow SummarizeProject(const std::filesystem::path& file, char separator);
+// Numbers with `separator` as the decimal separator. With `report_json`
+// also the project's "report --json" document with "file" as its first
+// member (for a file not read: "file", "kind" null and "message").
+SummaryRow SummarizeProject(const std::filesystem::path& file, char separator,
+                            std::string* report_json = nullptr);
 
 // The header row and one row a project, CR LF line ends.
 std::string SummaryCsv(const std::vector<SummaryRow>& rows);
+
+// The documents of SummarizeProject as one JSON list.
+std::string SummaryJson(const std::vector<std::string>& report_jsons);
 
 // 1 when a file could not be read, else 3 when a walk stopped, else 0.
 int SummaryStatus(const std::vector<SummaryRow>& rows);

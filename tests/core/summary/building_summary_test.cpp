@@ -7,8 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "common/calculation_task.h"
 
 namespace loris {
 namespace {
@@ -129,6 +133,36 @@ TEST_F(BuildingSummary, AStoppedWalkIsARowWithItsMessageAndStatusThree) {
   EXPECT_EQ(rows[0].fan_flow, "14699.86");  // the separator asked for
   EXPECT_NE(rows[1].message.find("Δp = -6.92 Па"), std::string::npos) << rows[1].message;
   EXPECT_EQ(rows[1].fan_flow, "");
+}
+
+// The JSON list: one report document a file, "file" first, the unread file
+// with its reason; each document otherwise as "report --json" writes it.
+TEST_F(BuildingSummary, JsonListsEveryReportDocumentWithItsFile) {
+  std::vector<std::string> documents;
+  for (const fs::path& f : FindProjectFiles({folder_})) {
+    SummarizeProject(f, ',', &documents.emplace_back());
+  }
+  const auto list = nlohmann::ordered_json::parse(SummaryJson(documents));
+  ASSERT_TRUE(list.is_array());
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[0].begin().key(), "file");
+  EXPECT_EQ(fs::path(list[0]["file"].get<std::string>()).filename(),
+            "hospital_safety_zones.isrprj");
+  EXPECT_EQ(list[0]["kind"], "supply_ventilation");
+  EXPECT_NEAR(list[0]["results"]["LvE"].get<double>(), 11880, 1e-6);
+  EXPECT_EQ(list[1]["kind"], "smoke_exhaust");
+  EXPECT_NEAR(list[1]["results"]["FanFlow"].get<double>(), 14699.86, 0.01);
+  const auto& damaged = list[2];
+  EXPECT_TRUE(damaged["kind"].is_null());
+  EXPECT_NE(damaged["message"].get<std::string>().find("не является проектом программы"),
+            std::string::npos);
+  // Without "file", a document is the report's own, member for member.
+  auto corridor = list[1];
+  corridor.erase("file");
+  auto computed = ComputeProjectFile((folder_ / "office_corridor.smkprj").string(), ',');
+  const ComputedProject& project = std::get<ComputedProject>(computed);
+  EXPECT_EQ(corridor, nlohmann::ordered_json::parse(project.task->ReportJson(project.walk)));
+  EXPECT_EQ(SummaryJson({}), "[]\n");
 }
 
 }  // namespace
