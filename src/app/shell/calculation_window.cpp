@@ -3,12 +3,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <initializer_list>
 #include <numeric>
@@ -22,6 +24,8 @@
 #include "shell/qt_text.h"
 #include "shell/widget_kit.h"
 #include "smoke_exhaust/smoke_report.h"
+#include "summary/project_diff.h"
+#include "summary/project_diff_dialog.h"
 
 namespace loris {
 
@@ -289,6 +293,46 @@ bool CalculationWindow::SaveProjectAs() {
   const QString file = AskFileToSave(FileDialogs(), suggested ? ToQt(*suggested) : QString());
   if (file.isEmpty()) return false;
   return SaveProjectFile(ToQt(WithProjectExtension(FromQt(file), files_.extension)));
+}
+
+void CalculationWindow::CompareWithProject() {
+  FinishTyping();
+  ProjectFileDialogs dialogs = FileDialogs();
+  dialogs.open_title = QStringLiteral("Сравнить с проектом");
+  const QString file = AskFileToOpen(dialogs);
+  if (!file.isEmpty()) CompareWithProjectFile(file);
+}
+
+void CalculationWindow::CompareWithProjectFile(const QString& file_name) {
+  FinishTyping();
+  // The project is compared as it stands in the window: written to a file
+  // of its own and computed from there as the other one is.
+  QTemporaryDir folder;
+  const std::string own =
+      FromQt(folder.filePath(QStringLiteral("project"))) + files_.extension.data();
+  if (const std::optional<Message> message = WizardSave(own, ProjectCreatedNow())) {
+    ShowMessageBox(this, *message);
+    return;
+  }
+  const std::variant<ProjectDiff, Message> compared = DiffProjectFiles(own, FromQt(file_name));
+  if (const Message* refused = std::get_if<Message>(&compared)) {
+    // The message names the temporary file; the user knows it as this window.
+    Message shown = *refused;
+    for (std::size_t at = shown.text.find(own); at != std::string::npos;
+         at = shown.text.find(own, at)) {
+      shown.text.replace(at, own.size(), "проект окна");
+    }
+    ShowMessageBox(this, shown);
+    return;
+  }
+  const QString own_name =
+      ProjectFileName().isEmpty()
+          ? QStringLiteral("проект окна (не сохранен)")
+          : QDir::toNativeSeparators(ProjectFileName()) +
+                (IsModified() ? QStringLiteral(" (с изменениями)") : QString());
+  ProjectDiffDialog dialog(std::get<ProjectDiff>(compared), own_name,
+                           QDir::toNativeSeparators(file_name), this);
+  dialog.exec();
 }
 
 bool CalculationWindow::SaveProjectFile(const QString& file_name) {

@@ -66,6 +66,11 @@ class CalculationWindow : public TaskWindow {
   void bbPrevClick();           // «Назад»
   void LoadProject() override;  // «&Загрузить проект»: open dialog, then load
   bool SaveProjectAs() override;  // «Сохранить проект &как...»: save dialog, then save
+  // «Сра&внить с...»: the project as the window holds it (unsaved edits
+  // too) against a file chosen, in «Сравнение проектов».
+  void CompareWithProject() override;
+  // The same against the file given, without asking for it.
+  void CompareWithProjectFile(const QString& file_name);
   void bbSaveToFileClick();                     // «Отчет в файл»
   void SetInputPanelCollapsed(bool collapsed);  // «Свернуть» / «Развернуть»
 

@@ -46,6 +46,9 @@ void TaskWindow::CreateProjectFileMenu() {
   ActionSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   ActionSaveFile = file_menu_->addAction(QStringLiteral("Сохранить проект &как..."));
   ActionSaveFile->setObjectName(QStringLiteral("ActionSaveFile"));
+  file_menu_->addSeparator();
+  ActionCompare = file_menu_->addAction(QStringLiteral("Сра&внить с..."));
+  ActionCompare->setObjectName(QStringLiteral("ActionCompare"));
   // Several windows share the main window: a shortcut belongs to the one
   // that has the focus.
   for (QAction* action : {ActionOpenFile, ActionSave}) {
@@ -55,6 +58,7 @@ void TaskWindow::CreateProjectFileMenu() {
   connect(ActionOpenFile, &QAction::triggered, this, [this] { LoadProject(); });
   connect(ActionSave, &QAction::triggered, this, [this] { SaveProject(); });
   connect(ActionSaveFile, &QAction::triggered, this, [this] { SaveProjectAs(); });
+  connect(ActionCompare, &QAction::triggered, this, [this] { CompareWithProject(); });
 }
 
 QString TaskWindow::AskFileToOpen(const ProjectFileDialogs& dialogs) {

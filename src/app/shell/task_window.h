@@ -55,6 +55,8 @@ class TaskWindow : public QWidget {
   QAction* ActionOpenFile = nullptr;
   QAction* ActionSave = nullptr;
   QAction* ActionSaveFile = nullptr;
+  // "Сра&внить с...": the project against another file.
+  QAction* ActionCompare = nullptr;
 
   // ---- the habits every window with a project shares
   // The title the main window gives; the project file's name and the
@@ -83,6 +85,8 @@ class TaskWindow : public QWidget {
   virtual bool SaveProjectAs() { return false; }
   // Saves to the file given; a refusal is reported in a box; false then.
   virtual bool SaveProjectFile(const QString& /*file_name*/) { return false; }
+  // "Сра&внить с...": the open dialog, then what differs.
+  virtual void CompareWithProject() {}
   // The main window's list of recent projects, for the window's own file
   // menu.
   virtual void SetRecentProjectsMenu(QMenu* menu);
@@ -97,7 +101,7 @@ class TaskWindow : public QWidget {
   // The project name the unsaved-changes question names.
   virtual QString ProjectNameForQuestion() const { return QString(); }
 
-  // Creates the "&Файл" menu with its three commands.
+  // Creates the "&Файл" menu with its commands.
   void CreateProjectFileMenu();
   // The file chosen in the open dialog (the last file preselected); empty
   // when the user cancels.
