@@ -59,7 +59,7 @@ void SmokeColumns(const SmokeWizard& wizard, SummaryRow& row, char sep) {
     const SmokeResults& r = wizard.Results();
     row.smoke_mass_flow = Number(r.GSmoke, sep);
     row.smoke_volume_flow = Number(r.LSmoke, sep);
-    row.smoke_temperature = Number(r.TSmoke, sep);
+    row.smoke_temperature = Number(r.TSmoke - kKelvin, sep);
   }
 }
 

@@ -117,6 +117,7 @@ TEST_F(BuildingSummary, EveryProjectIsARowAndAFileThatIsNoneSaysWhy) {
   EXPECT_EQ(corridor[5], "14699,86");
   EXPECT_EQ(corridor[9], "");
   EXPECT_EQ(corridor[11], "13716,05");
+  EXPECT_EQ(corridor[12], "61,66");  // °C, as the fan's temperature
   // The damaged file: its reason, quoted with its line breaks, the rest empty.
   const auto& damaged = records[3];
   EXPECT_EQ(damaged[1], "");
