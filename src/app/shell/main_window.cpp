@@ -38,6 +38,7 @@
 #include "smoke_exhaust/shared_dialogs.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
 #include "smoke_exhaust/smoke_project_file.h"
+#include "summary/building_summary_window.h"
 #include "supply_ventilation/supply_project_file.h"
 #include "supply_ventilation/supply_ventilation_window.h"
 
@@ -185,6 +186,11 @@ void TFormMain::CreateMenus() {
   MenuRecent->setObjectName(QStringLiteral("MenuRecent"));
   connect(MenuRecent, &QMenu::aboutToShow, this, &TFormMain::FillRecentMenu);
   FillRecentMenu();
+  ActionBuildingSummary = new QAction(QStringLiteral("Сво&дка по зданию..."), this);
+  ActionBuildingSummary->setObjectName(QStringLiteral("ActionBuildingSummary"));
+  ActionBuildingSummary->setStatusTip(
+      QStringLiteral("Рассчитать все проекты папки и показать их одной таблицей"));
+  connect(ActionBuildingSummary, &QAction::triggered, this, &TFormMain::OpenBuildingSummary);
 
   // The file commands while no window with a project of its own is active;
   // a calculation window's "&Файл" takes their place.
@@ -192,6 +198,8 @@ void TFormMain::CreateMenus() {
   menu_file_->setObjectName(QStringLiteral("MenuFileMain"));
   menu_file_->addAction(ActionOpenProject);
   menu_file_->addMenu(MenuRecent);
+  menu_file_->addSeparator();
+  menu_file_->addAction(ActionBuildingSummary);
 
   menu_open_ = new QMenu(QStringLiteral("&Открыть"), this);
   menu_open_->setObjectName(QStringLiteral("MenuOpen"));
@@ -326,6 +334,54 @@ void TFormMain::OpenProject() {
   OpenProjectFile(dialog.selectedFiles().first());
 }
 
+namespace {
+const QString kSummaryFolderKey = QStringLiteral("BuildingSummary/Folder");
+}  // namespace
+
+void TFormMain::OpenBuildingSummary() {
+  // The folder of the last summary, else that of the last project.
+  QString start = ProgramSettings().value(kSummaryFolderKey).toString();
+  if (start.isEmpty() || !QFileInfo(start).isDir()) {
+    const QStringList recent = RecentProjects();
+    start = recent.isEmpty() ? QDir::homePath() : QFileInfo(recent.first()).absolutePath();
+  }
+  QFileDialog dialog(this, QStringLiteral("Сводка по зданию: папка проектов"));
+  dialog.setObjectName(QStringLiteral("SummaryFolderDialog"));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(start);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString folder = dialog.selectedFiles().first();
+  ProgramSettings().setValue(kSummaryFolderKey, folder);
+  ShowBuildingSummary(folder);
+}
+
+BuildingSummaryWindow* TFormMain::ShowBuildingSummary(const QString& folder) {
+  const QString wanted = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  for (BuildingSummaryWindow* open : findChildren<BuildingSummaryWindow*>()) {
+    if (open->Folder() == wanted && open->isVisible()) {
+      open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
+      open->ShowCentred();
+      open->Refresh();
+      return open;
+    }
+  }
+  auto* window = new BuildingSummaryWindow(
+      wanted, LocaleDecimalSeparator(),
+      [this](const QString& file) {
+        if (OpenProjectFile(file)) {
+          raise();
+          activateWindow();
+        }
+      },
+      this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->ShowCentred();
+  window->Refresh();
+  return window;
+}
+
 void TFormMain::MergeMenus(QMdiSubWindow* active) {
   // Merging as the original frame did: a child's entries replace the main
   // entries of the same group, and all entries stand in group order.
@@ -386,6 +442,13 @@ TaskWindow* TFormMain::OpenTaskWindow(TaskWindow* window, const QString& title) 
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->SetBaseTitle(title);
   window->SetRecentProjectsMenu(MenuRecent);
+  // The summary stays within reach while a window's own "&Файл" stands in
+  // for the main one, as the recent projects do.
+  for (const MenuEntry& entry : window->OwnMenus()) {
+    if (entry.group_index != 0 || !entry.action->menu()) continue;
+    entry.action->menu()->addSeparator();
+    entry.action->menu()->addAction(ActionBuildingSummary);
+  }
   connect(window, &TaskWindow::ProjectFileUsed, this, &TFormMain::AddRecentProject);
   QMdiSubWindow* sub = mdi_area_->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -18,6 +18,7 @@ class QMenu;
 
 namespace loris {
 
+class BuildingSummaryWindow;
 class TFormStartMenu;
 class TMDIChildSMK;
 class TMDIChildInflowSmkVent;
@@ -64,6 +65,10 @@ class TFormMain : public QMainWindow {
   // Opens a recent project; a file that is gone is removed from the list
   // with a message.
   void OpenRecentProject(const QString& file_name);
+  // "Сводка по зданию...": asks for a folder, then shows its summary.
+  void OpenBuildingSummary();
+  // The summary window of `folder` (one a folder), filled anew when opened.
+  BuildingSummaryWindow* ShowBuildingSummary(const QString& folder);
 
   QAction* ActionSmkFanSelect = nullptr;
   QAction* ActionSmkFanParams = nullptr;
@@ -73,9 +78,10 @@ class TFormMain : public QMainWindow {
   QAction* NSmkFanDescr = nullptr;
   QAction* NAbout = nullptr;
   QAction* NHelp = nullptr;
-  QAction* ActionOpenProject = nullptr;  // "Загрузить проект..." (Ctrl+O)
-  QMenu* MenuRecent = nullptr;           // "Недавние проекты"
-  QMenu* MenuWindow = nullptr;           // "Окно"
+  QAction* ActionOpenProject = nullptr;      // "Загрузить проект..." (Ctrl+O)
+  QMenu* MenuRecent = nullptr;               // "Недавние проекты"
+  QAction* ActionBuildingSummary = nullptr;  // "Сводка по зданию..."
+  QMenu* MenuWindow = nullptr;               // "Окно"
 
   // True until the first activation of this window has been handled: the
   // first smoke exhaust window (or the projects named on the command line)

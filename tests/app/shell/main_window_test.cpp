@@ -245,8 +245,9 @@ void MainWindowTest::childMenuMergesInFrontOfMainMenu() {
   QVERIFY(file_menu);
   QStringList file_entries;
   for (QAction* a : file_menu->actions()) file_entries << a->text();
-  QCOMPARE(file_entries, (QStringList{"&Загрузить проект", "Сохранить", "Сохранить проект &как...",
-                                      "", "&Недавние проекты"}));
+  QCOMPARE(file_entries,
+           (QStringList{"&Загрузить проект", "Сохранить", "Сохранить проект &как...", "",
+                        "Сра&внить с...", "", "&Недавние проекты", "", "Сво&дка по зданию..."}));
   QVERIFY(!w.ActionOpenProject->isEnabled());
 
   // A window without a menu of its own: the main menu alone.
