@@ -20,19 +20,6 @@ std::string InRows(int count) {
 
 }  // namespace
 
-void PrintCatalogueUsage(std::FILE* out) {
-  std::fprintf(out,
-               "  catalogue import PARADOX.db [--catalogue CATALOGUE]\n"
-               "      Добавляет строки исходной таблицы каталога Paradox в каталог\n"
-               "      вентиляторов (по умолчанию lorispodbor.sqlite в папке из LORISPODBOR,\n"
-               "      иначе в папке данных программы; создается, если его нет).\n"
-               "      В каждой строке нужно от 4 до 20 точек характеристики с возрастающими\n"
-               "      расходами; точки в конце характеристики, где все четыре значения\n"
-               "      равны 0, считаются незаполненными. Если отвергнута хоть одна строка,\n"
-               "      каждая такая строка названа и ничего не импортируется; пустая или\n"
-               "      поврежденная таблица тоже не импортируется.\n");
-}
-
 int RunCatalogueCommand(int argc, char** argv) {
   if (argc < 1 || std::string_view(argv[0]) != "import") {
     std::fprintf(stderr, "loris-smoke-cli catalogue: ожидается \"import\" (см. --help)\n");

@@ -6,9 +6,7 @@
 #include <QTextDocument>
 #include <QtGlobal>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "drawings/system_drawing_painting.h"
 #include "offscreen_gui.h"
@@ -29,23 +27,10 @@ QString ChosenJpegName(const std::string& base) {
 
 }  // namespace
 
-std::optional<std::string> PageOutputsProblem(const PageOutputs& outputs) {
-  if (!outputs.jpeg_base) return std::nullopt;
-  const std::string& base = *outputs.jpeg_base;
-  const bool slash = !base.empty() && base.back() == '/';
-  std::error_code error;
-  if (!slash && !std::filesystem::is_directory(base, error)) return std::nullopt;
-  const std::string example = base + (slash ? "" : "/") + "Отчет.jpg";
-  return "--jpeg \"" + base + "\": это каталог, а не имя файлов страниц; укажите, например, \"" +
-         example + "\"";
-}
-
 std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutputs& outputs,
                                             const PressureChart* chart,
                                             const SystemDrawing* drawing) {
-  if (!outputs.jpeg_base && !outputs.pdf_path && !outputs.chart_path && !outputs.drawing_path) {
-    return std::nullopt;
-  }
+  if (!AsksForPages(outputs)) return std::nullopt;
 
   const std::unique_ptr<QGuiApplication> application = StartOffscreenGui();
   const bool charted = chart != nullptr && !chart->Empty();

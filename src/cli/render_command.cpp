@@ -9,15 +9,6 @@
 
 namespace loris::cli {
 
-void PrintRenderUsage(std::FILE* out) {
-  std::fprintf(out,
-               "  render IN.rtf [--jpeg BASE] [--pdf OUT.pdf]\n"
-               "      Раскладывает файл RTF по страницам отчета (7,5 x 10 дюймов, бланк,\n"
-               "      номера страниц) и записывает их рисунками BASE_1.jpg, BASE_2.jpg, ...\n"
-               "      (окончание \".jpg\" в BASE отбрасывается, как в окне) и/или одним PDF.\n"
-               "      Нужен хотя бы один из параметров --jpeg и --pdf.\n");
-}
-
 int RunRenderCommand(int argc, char** argv) {
   std::string input;
   PageOutputs outputs;

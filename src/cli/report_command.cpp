@@ -10,7 +10,7 @@
 #include "common/calculation_task.h"
 #include "drawings/system_drawing.h"
 #include "output_file.h"
-#include "page_output.h"
+#include "page_outputs.h"
 #include "reports/rtf_paper.h"
 #include "smoke_exhaust/smoke_wizard.h"
 #include "supply_ventilation/supply_pressure_chart.h"
@@ -86,8 +86,7 @@ std::optional<ReportOptions> ParseOptions(int argc, char** argv) {
 // Without any output file a person at a terminal gets the outcome in a few
 // lines instead of nothing.
 bool AsksForNoOutput(const ReportOptions& options) {
-  return !options.rtf && !options.json && !options.pages.jpeg_base && !options.pages.pdf_path &&
-         !options.pages.chart_path && !options.pages.drawing_path;
+  return !options.rtf && !options.json && !AsksForPages(options.pages);
 }
 
 }  // namespace
@@ -135,9 +134,10 @@ void PrintReportUsage(std::FILE* out) {
       "      --strict     такое предупреждение останавливает расчет (код 3)\n");
 }
 
-int RunReportCommand(int argc, char** argv) {
+int RunReportCommand(int argc, char** argv, ReportPagesWriter write_pages) {
   const std::optional<ReportOptions> options = ParseOptions(argc, argv);
   if (!options) return kExitUsageOrFile;
+  if (write_pages == nullptr && AsksForPages(options->pages)) return kHandToFullProgram;
   if (const std::optional<std::string> problem = PageOutputsProblem(options->pages)) {
     std::fprintf(stderr, "loris-smoke-cli report: %s\n", problem->c_str());
     return kExitUsageOrFile;
@@ -165,16 +165,18 @@ int RunReportCommand(int argc, char** argv) {
   // The RTF file is what the window's "Отчет в файл" writes: on A4.
   if (options->rtf) report_failure(WriteOutputFile(*options->rtf, WithA4Page(rtf)));
   if (options->json) report_failure(WriteOutputFile(*options->json, task->ReportJson(walk)));
-  std::optional<PressureChart> chart;
-  std::optional<SystemDrawing> drawing;
-  if (const auto* supply = dynamic_cast<const SupplyWizard*>(task.get())) {
-    chart = SupplyPressureChart(supply->Compliance());
-    drawing = SupplySystemDrawing(*supply);
-  } else if (const auto* smoke = dynamic_cast<const SmokeWizard*>(task.get())) {
-    drawing = SmokeSystemDrawing(*smoke);
+  if (AsksForPages(options->pages)) {
+    std::optional<PressureChart> chart;
+    std::optional<SystemDrawing> drawing;
+    if (const auto* supply = dynamic_cast<const SupplyWizard*>(task.get())) {
+      chart = SupplyPressureChart(supply->Compliance());
+      drawing = SupplySystemDrawing(*supply);
+    } else if (const auto* smoke = dynamic_cast<const SmokeWizard*>(task.get())) {
+      drawing = SmokeSystemDrawing(*smoke);
+    }
+    report_failure(
+        write_pages(rtf, options->pages, chart ? &*chart : nullptr, drawing ? &*drawing : nullptr));
   }
-  report_failure(WriteReportPages(rtf, options->pages, chart ? &*chart : nullptr,
-                                  drawing ? &*drawing : nullptr));
   if (AsksForNoOutput(*options)) {
     std::fputs(task->SummaryText(walk).c_str(), stdout);
     std::fflush(stdout);

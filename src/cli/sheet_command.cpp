@@ -138,20 +138,6 @@ SeriesSheetData SeriesSheet(const Catalogue& catalogue, const std::string& serie
 
 }  // namespace
 
-void PrintSheetUsage(std::FILE* out) {
-  std::fprintf(out,
-               "  sheet --series NAME [--size DESIGNATION] [--catalogue FILE] --pdf OUT.pdf\n"
-               "      Печатает в PDF лист характеристик серии вентиляторов (все типоразмеры\n"
-               "      на одном графике и их перечень), а с --size - лист одного типоразмера\n"
-               "      серии (характеристика, данные, чертеж), как кнопки \"Печать\" окна\n"
-               "      серий. Тексты листа остаются в PDF текстом.\n"
-               "      --series     серия каталога, например \"КРОВ-ДУ\"\n"
-               "      --size       типоразмер серии, например \"КРОВ-ДУ 8ДУ-6\"\n"
-               "      --catalogue  база каталога (по умолчанию lorispodbor.sqlite в папке из\n"
-               "                   LORISPODBOR, иначе в папке данных программы)\n"
-               "      --pdf        файл PDF, который будет записан\n");
-}
-
 int RunSheetCommand(int argc, char** argv) {
   SheetOptions options;
   if (!ParseOptions(argc, argv, options)) return kExitUsageOrFile;

@@ -25,6 +25,7 @@ set(usr "${TREE}/stage/usr")
 set(expected
   bin/loris-smoke
   bin/loris-smoke-cli
+  libexec/loris-smoke-cli-full
   share/loris-smoke/lorispodbor.sqlite
   share/loris-smoke/LORIS_Smoke.chm
   share/loris-smoke/LORIS_Smoke.ini

@@ -3,6 +3,8 @@
 # and checks that they found their installed data:
 #   CHECK=report  loris-smoke-cli report of an installed example, as JSON
 #   CHECK=select  loris-smoke-cli select, which needs the installed catalogue
+#   CHECK=pages   loris-smoke-cli report --pdf and sheet --pdf, which the
+#                 installed loris-smoke-cli-full writes
 #   CHECK=help    loris-smoke --verify-help: the installed help, and the user's
 #                 copy a help update wrote once it is newer (HELP_COPY)
 #   cmake -DTREE=... -DCHECK=... [-DHELP_COPY=...] -P installed_programs.cmake
@@ -44,6 +46,17 @@ elseif(CHECK STREQUAL "select")
   if(listed LESS 1 OR first STREQUAL "")
     message(FATAL_ERROR "nothing selected:\n${json}")
   endif()
+elseif(CHECK STREQUAL "pages")
+  run_installed(out 0 ${usr}/bin/loris-smoke-cli report
+                ${usr}/share/doc/loris-smoke/examples/office_corridor.smkprj
+                --pdf ${home}/report.pdf)
+  run_installed(out 0 ${usr}/bin/loris-smoke-cli sheet --series КРОВ-ДУ --pdf ${home}/sheet.pdf)
+  foreach(pdf report.pdf sheet.pdf)
+    file(READ "${home}/${pdf}" head LIMIT 5)
+    if(NOT head MATCHES "^%PDF-")
+      message(FATAL_ERROR "${pdf} is no PDF")
+    endif()
+  endforeach()
 elseif(CHECK STREQUAL "help")
   set(shipped "${usr}/share/loris-smoke/LORIS_Smoke.chm")
   set(user "${home}/data/loris-smoke")

@@ -24,7 +24,7 @@ endforeach()
 
 execute_process(COMMAND dpkg-deb --contents "${debs}"
   RESULT_VARIABLE status OUTPUT_VARIABLE contents ERROR_VARIABLE err)
-foreach(file ./usr/bin/loris-smoke ./usr/bin/loris-smoke-cli
+foreach(file ./usr/bin/loris-smoke ./usr/bin/loris-smoke-cli ./usr/libexec/loris-smoke-cli-full
              ./usr/share/loris-smoke/lorispodbor.sqlite ./usr/share/loris-smoke/LORIS_Smoke.chm
              ./usr/share/doc/loris-smoke/copyright ./usr/share/doc/loris-smoke/changelog.Debian.gz)
   if(NOT contents MATCHES " ${file}\n")
