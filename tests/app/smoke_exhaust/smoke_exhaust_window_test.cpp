@@ -176,7 +176,8 @@ void SmokeExhaustWindowTest::newWindowShowsWhatCoreHolds() {
   QStringList entries;
   for (QAction* action : menus[0].action->menu()->actions()) entries << action->text();
   QCOMPARE(entries, QStringList({QStringLiteral("&Загрузить проект"), QStringLiteral("Сохранить"),
-                                 QStringLiteral("Сохранить проект &как...")}));
+                                 QStringLiteral("Сохранить проект &как..."), QString(),
+                                 QStringLiteral("Сра&внить с...")}));
   QCOMPARE(window->ActionSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
   QVERIFY(!window->IsModified());
 }
