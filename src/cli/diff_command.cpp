@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "file_arguments.h"
 #include "output_file.h"
 #include "report_command.h"
 #include "summary/project_diff.h"
@@ -32,29 +32,10 @@ void PrintDiffUsage(std::FILE* out) {
 }
 
 int RunDiffCommand(int argc, char** argv) {
-  std::vector<std::string> files;
-  char separator = ',';
-  std::optional<std::string> json_path;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool has_value = i + 1 < argc;
-    if (arg == "--separator" && has_value) {
-      const std::string_view value = argv[++i];
-      if (value != "," && value != ".") {
-        std::fprintf(stderr, "loris-smoke-cli diff: --separator принимает \",\" или \".\"\n");
-        return kExitUsageOrFile;
-      }
-      separator = value[0];
-    } else if (arg == "--json" && has_value) {
-      json_path = argv[++i];
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "loris-smoke-cli diff: неизвестный параметр \"%s\" (см. --help)\n",
-                   argv[i]);
-      return kExitUsageOrFile;
-    } else {
-      files.emplace_back(arg);
-    }
-  }
+  const std::optional<FileArguments> arguments = ReadFileArguments("diff", argc, argv, {"--json"});
+  if (!arguments) return kExitUsageOrFile;
+  const std::vector<std::string>& files = arguments->files;
+  const std::optional<std::string> json_path = arguments->Value("--json");
   if (files.size() != 2) {
     std::fprintf(stderr, "loris-smoke-cli diff: нужны два файла проекта (см. --help)\n");
     return kExitUsageOrFile;
@@ -65,8 +46,9 @@ int RunDiffCommand(int argc, char** argv) {
     return kExitUsageOrFile;
   }
   const ProjectDiff& diff = std::get<ProjectDiff>(compared);
-  const std::string text =
-      json_path ? ProjectDiffJson(diff) : ProjectDiffText(diff, files[0], files[1], separator);
+  const std::string text = json_path
+                               ? ProjectDiffJson(diff)
+                               : ProjectDiffText(diff, files[0], files[1], arguments->separator);
   if (const std::optional<std::string> failure = WriteOutputFile(json_path.value_or("-"), text)) {
     std::fprintf(stderr, "loris-smoke-cli diff: %s\n", failure->c_str());
     return kExitUsageOrFile;

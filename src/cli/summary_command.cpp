@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "file_arguments.h"
 #include "output_file.h"
 #include "report_command.h"
 #include "summary/building_summary.h"
@@ -31,32 +31,13 @@ void PrintSummaryUsage(std::FILE* out) {
 }
 
 int RunSummaryCommand(int argc, char** argv) {
-  std::vector<std::filesystem::path> paths;
-  char separator = ',';
-  std::optional<std::string> csv_path;
-  std::optional<std::string> json_path;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool has_value = i + 1 < argc;
-    if (arg == "--separator" && has_value) {
-      const std::string_view value = argv[++i];
-      if (value != "," && value != ".") {
-        std::fprintf(stderr, "loris-smoke-cli summary: --separator принимает \",\" или \".\"\n");
-        return kExitUsageOrFile;
-      }
-      separator = value[0];
-    } else if (arg == "--csv" && has_value) {
-      csv_path = argv[++i];
-    } else if (arg == "--json" && has_value) {
-      json_path = argv[++i];
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "loris-smoke-cli summary: неизвестный параметр \"%s\" (см. --help)\n",
-                   argv[i]);
-      return kExitUsageOrFile;
-    } else {
-      paths.emplace_back(std::string(arg));
-    }
-  }
+  const std::optional<FileArguments> arguments =
+      ReadFileArguments("summary", argc, argv, {"--csv", "--json"});
+  if (!arguments) return kExitUsageOrFile;
+  const char separator = arguments->separator;
+  const std::vector<std::filesystem::path> paths(arguments->files.begin(), arguments->files.end());
+  const std::optional<std::string> csv_path = arguments->Value("--csv");
+  const std::optional<std::string> json_path = arguments->Value("--json");
   if (paths.empty()) {
     std::fprintf(stderr, "loris-smoke-cli summary: не задан ни один файл или каталог\n");
     return kExitUsageOrFile;

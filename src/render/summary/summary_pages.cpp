@@ -35,9 +35,7 @@ constexpr double kRuleWidth = 0.5;
 constexpr double kCellPadding = 3;
 
 QFont CellFont(bool bold) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kCellPixels);
+  QFont font = SheetFont(kCellPixels);
   font.setBold(bold);
   return font;
 }
