@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -302,6 +303,51 @@ bool QuickRound(double magnitude, int significant, int decimals, QuickDecimal& d
   return true;
 }
 
+// Exact powers of ten: every one up to 10^22 is a double.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Six significant digits of `magnitude` (X, finite, positive) rounded half
+// up, quicker still than the shortest text: X * 10^k is brought between
+// 100000 and 999999.5 by one multiplication by an exact power of ten, whose
+// result lies within 2^-33 of X * 10^k there. Where that result is farther
+// than 10^-6 from a rounding threshold (a half), it rounds as X * 10^k does.
+// False near a threshold, for a carry to seven digits and outside
+// 1e-7 <= X < 999999.5; the other paths decide those.
+bool SixDigitsByScaling(double magnitude, QuickDecimal& d) {
+  if (!(magnitude >= 1e-7 && magnitude < 999999.5)) return false;
+  // floor(log10(2^e)): at most floor(log10(X)), so the first k is never too
+  // small; one too large shows as a product of seven digits.
+  std::uint64_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1023;  // a normal double here
+  int k = 5 - ((e2 * 78913) >> 18);
+  if (k < 0 || k > 22) return false;
+  double scaled = magnitude * kPowersOfTen[k];
+  if (scaled >= 999999.5) {
+    if (--k < 0) return false;
+    scaled = magnitude * kPowersOfTen[k];
+  }
+  if (scaled < 100000.0 || scaled >= 999999.5) return false;
+  const double whole = static_cast<double>(static_cast<int>(scaled));  // floor: scaled > 0
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) < 1e-6) return false;
+  const int n = static_cast<int>(whole) + (fraction > 0.5 ? 1 : 0);
+  // Two digits at a time.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  std::memcpy(d.digits, kPairs + 2 * (n / 10000), 2);
+  std::memcpy(d.digits + 2, kPairs + 2 * (n / 100 % 100), 2);
+  std::memcpy(d.digits + 4, kPairs + 2 * (n % 100), 2);
+  d.size = 6;
+  d.point = 6 - k;
+  while (d.size > 0 && d.digits[d.size - 1] == '0') --d.size;
+  return true;
+}
+
 // RoundDecimal's result, by the quick path where it is sure.
 void RoundQuick(double value, int significant, int decimals, QuickDecimal& d) {
   d.negative = std::signbit(value);
@@ -315,12 +361,15 @@ void RoundQuick(double value, int significant, int decimals, QuickDecimal& d) {
   d.point = exact.point;
 }
 
-// FixedText for a QuickDecimal, written in one go.
-std::string QuickFixedText(const QuickDecimal& d, char separator, int min_decimals) {
+// FixedText for a QuickDecimal, written in one go; with `max_decimals` as
+// KeepDecimals then cuts it.
+std::string QuickFixedText(const QuickDecimal& d, char separator, int min_decimals,
+                           int max_decimals = kNoLimit) {
   const bool zero = d.IsZero();
   const bool minus = d.negative && !zero;
   const int integer_length = (zero || d.point <= 0) ? 1 : d.point;
-  const int fraction_length = std::max(zero ? 0 : std::max(d.size - d.point, 0), min_decimals);
+  const int fraction_length = std::min(
+      std::max(zero ? 0 : std::max(d.size - d.point, 0), min_decimals), std::max(max_decimals, 0));
   const int length =
       (minus ? 1 : 0) + integer_length + (fraction_length > 0 ? 1 + fraction_length : 0);
   std::string text(static_cast<std::size_t>(length), '0');
@@ -340,7 +389,8 @@ std::string QuickFixedText(const QuickDecimal& d, char separator, int min_decima
     const int first = std::max(d.point, 0);
     if (!zero && first < d.size) {
       const int skip = first - d.point;  // leading zeros of the fraction
-      std::copy(d.digits + first, d.digits + d.size, out + skip);
+      const int count = std::min(d.size - first, fraction_length - skip);
+      if (count > 0) std::copy(d.digits + first, d.digits + first + count, out + skip);
     }
   }
   return text;
@@ -439,9 +489,12 @@ std::string FormatShortest(double value, char separator) {
 std::string CutN(double value, int decimals, char separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   QuickDecimal d;
-  RoundQuick(value, 6, kNoLimit, d);
-  if (d.point > 6) RoundQuick(value, kNoLimit, 0, d);  // the whole number
-  return KeepDecimals(QuickFixedText(d, separator, 0), decimals, separator);
+  d.negative = std::signbit(value);
+  if (value == 0.0 || !SixDigitsByScaling(std::fabs(value), d)) {
+    RoundQuick(value, 6, kNoLimit, d);
+    if (d.point > 6) RoundQuick(value, kNoLimit, 0, d);  // the whole number
+  }
+  return QuickFixedText(d, separator, 0, decimals);
 }
 
 std::string Cut2(double value, char separator) { return CutN(value, 2, separator); }
@@ -451,8 +504,12 @@ std::string Cut4(double value, char separator) { return CutN(value, 4, separator
 std::string Fixed6(double value, char separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   QuickDecimal d;
-  RoundQuick(value, 6, 6, d);
-  if (d.point > 6) RoundQuick(value, kNoLimit, 0, d);  // the whole number
+  d.negative = std::signbit(value);
+  // From 0.1 on, the six decimals keep all six significant digits.
+  if (value == 0.0 || !SixDigitsByScaling(std::fabs(value), d) || d.point < 0) {
+    RoundQuick(value, 6, 6, d);
+    if (d.point > 6) RoundQuick(value, kNoLimit, 0, d);  // the whole number
+  }
   return QuickFixedText(d, separator, 6);
 }
 

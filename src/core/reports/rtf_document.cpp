@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,40 +98,65 @@ unsigned char RussianLetterByte(unsigned char lead, unsigned char next) {
   return 0;
 }
 
+// The bytes before the first one that is not ASCII, eight at a time.
+std::size_t AsciiRunLength(const char* begin, const char* end) {
+  const char* p = begin;
+  while (end - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if ((word & 0x8080808080808080ULL) != 0) break;
+    p += 8;
+  }
+  while (p != end && static_cast<unsigned char>(*p) < 0x80) ++p;
+  return static_cast<std::size_t>(p - begin);
+}
+
 // UTF-8 `text` as code page 1251 RTF appended to `out`. Runs of ASCII and
-// Russian letters, nearly all of a report, are handled here directly; every
-// other character goes through AppendOneConverted.
+// Russian letters, nearly all of a report, are handled here directly, a run
+// gathered and appended at once; every other character goes through
+// AppendOneConverted.
 void AppendConverted(std::string& out, std::string_view text, ByteEscaping escaping) {
+  constexpr char kDigits[] = "0123456789abcdef";
   const char* const data = text.data();
   const std::size_t size = text.size();
   std::size_t pos = 0;
   while (pos < size) {
-    const auto first = static_cast<unsigned char>(data[pos]);
-    if (first < 0x80) {
-      if (escaping == ByteEscaping::kAllBytes) {
-        AppendHexEscape(out, first);
-        ++pos;
-        continue;
-      }
-      // ASCII maps to itself and is never escaped here: copy the whole run.
-      std::size_t end = pos + 1;
-      while (end < size && static_cast<unsigned char>(data[end]) < 0x80) ++end;
-      out.append(data + pos, end - pos);
-      pos = end;
+    if (escaping != ByteEscaping::kAllBytes && static_cast<unsigned char>(data[pos]) < 0x80) {
+      // ASCII maps to itself and is not escaped: copy the whole run.
+      const std::size_t run = AsciiRunLength(data + pos, data + size);
+      out.append(data + pos, run);
+      pos += run;
       continue;
     }
-    if (pos + 1 < size) {
-      const unsigned char byte =
-          RussianLetterByte(first, static_cast<unsigned char>(data[pos + 1]));
-      if (byte != 0) {
-        if (escaping == ByteEscaping::kNone) {
-          out.push_back(static_cast<char>(byte));
-        } else {
-          AppendHexEscape(out, byte);
-        }
-        pos += 2;
-        continue;
+    // Escaped ASCII and Russian letters, one byte or one \'xx escape each.
+    char gathered[256];
+    std::size_t length = 0;
+    while (pos < size && length + 4 <= sizeof gathered) {
+      const auto first = static_cast<unsigned char>(data[pos]);
+      unsigned char byte = 0;
+      std::size_t used = 1;
+      if (first < 0x80) {
+        if (escaping != ByteEscaping::kAllBytes) break;
+        byte = first;
+      } else {
+        if (pos + 1 >= size) break;
+        byte = RussianLetterByte(first, static_cast<unsigned char>(data[pos + 1]));
+        if (byte == 0) break;
+        used = 2;
       }
+      if (escaping == ByteEscaping::kNone) {
+        gathered[length++] = static_cast<char>(byte);
+      } else {
+        gathered[length++] = '\\';
+        gathered[length++] = '\'';
+        gathered[length++] = kDigits[byte >> 4];
+        gathered[length++] = kDigits[byte & 0x0F];
+      }
+      pos += used;
+    }
+    if (length > 0) {
+      out.append(gathered, length);
+      continue;
     }
     pos = AppendOneConverted(out, text, pos, escaping);
   }
