@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "../smoke_exhaust/smoke_window_driver.h"
+#include "../supply_ventilation/supply_window_driver.h"
 #include "shell/qt_text.h"
 #include "smoke_exhaust/smoke_page_room.h"
 #include "summary/project_diff_dialog.h"
@@ -103,6 +104,22 @@ class CompareProjectsTest : public QObject {
     QVERIFY(shown.ran());
     QCOMPARE(verdict, QStringLiteral("Исходные данные и результаты совпадают."));
     QVERIFY(!table_shown);
+  }
+
+  void SupplyProjectsOfTwoVariants() {
+    auto window = NewSupplyWindow();
+    QVERIFY(window);
+    QVERIFY(window->LoadProjectFile(Example("office_stairwell.isrprj")));
+    QList<QStringList> inputs;
+    WhenShown<ProjectDiffDialog> shown([&](ProjectDiffDialog* dialog) {
+      inputs = Rows(dialog->Lines, QStringLiteral("Исходные данные"));
+      dialog->reject();
+    });
+    window->CompareWithProjectFile(Example("parking_stairwell.isrprj"));
+    QVERIFY(shown.ran());
+    // The stairwell above ground against the one below: the variant first.
+    QCOMPARE(inputs.value(0), (QStringList{"variant", "0", "1"}));
+    QVERIFY(!window->IsModified());
   }
 
   void AProjectOfTheOtherKindIsRefused() {
