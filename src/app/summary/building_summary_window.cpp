@@ -35,20 +35,6 @@ constexpr int kColumnWidths[kSummaryColumnCount] = {190, 215, 60,  260, 180, 110
 constexpr double kPrintWeights[kSummaryColumnCount] = {11,  9, 5, 13.5, 12.5, 7.5, 6,
                                                        7.5, 8, 7, 6.5,  6.5,  7.5, 6};
 
-SummaryPrintMark PrintMarkOf(SummaryRowState state) {
-  switch (state) {
-    case SummaryRowState::kUnreadable:
-      return SummaryPrintMark::kUnreadable;
-    case SummaryRowState::kStopped:
-      return SummaryPrintMark::kStopped;
-    case SummaryRowState::kFailedChecks:
-      return SummaryPrintMark::kFailedChecks;
-    case SummaryRowState::kComputed:
-      break;
-  }
-  return SummaryPrintMark::kNone;
-}
-
 // A small square in a mark's colour, for the legend of the counts.
 QString Swatch(const char* colour) {
   return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>&nbsp;")
@@ -349,7 +335,7 @@ SummaryPrint BuildingSummaryWindow::PrintTable() const {
     }
     // On paper the message keeps its lines.
     row.cells[int(SummaryColumn::kMessage)] = ToQt(model_->Row(source).message);
-    row.mark = PrintMarkOf(SummaryTableModel::StateOf(model_->Row(source)));
+    row.mark = MarkOf(model_->Row(source));
     print.rows.push_back(row);
   }
   return print;

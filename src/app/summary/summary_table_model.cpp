@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QLocale>
-#include <array>
 #include <optional>
 
 #include "shell/qt_text.h"
@@ -12,63 +11,12 @@
 namespace loris {
 namespace {
 
-struct ColumnInfo {
-  const char* heading;
-  bool numeric;
-};
-
-// The units are those of core's summary: flows in m³/h and kg/s, the fan's
-// temperature in °C; the smoke's temperature is the layer's T_sm as the
-// report gives it, in kelvin.
-constexpr std::array<ColumnInfo, kSummaryColumnCount> kColumns{{
-    {"Файл", false},
-    {"Вид", false},
-    {"Вариант", true},
-    {"Наименование", false},
-    {"Сообщение", false},
-    {"Расход вентилятора, м³/ч", true},
-    {"Давление, Па", true},
-    {"Температура, °C", true},
-    {"Принятый вентилятор", false},
-    {"Не выполнено требований", true},
-    {"Расход дыма, кг/с", true},
-    {"Расход дыма, м³/ч", true},
-    {"Температура дыма, °C", true},
-    {"Расход воздуха, кг/с", true},
-}};
+const SummaryColumnSpec& Spec(SummaryColumn column) {
+  return SummaryColumns()[static_cast<std::size_t>(column)];
+}
 
 const std::string& Field(const SummaryRow& row, SummaryColumn column) {
-  switch (column) {
-    case SummaryColumn::kFile:
-      return row.file;
-    case SummaryColumn::kKind:
-      return row.kind;
-    case SummaryColumn::kVariant:
-      return row.variant;
-    case SummaryColumn::kName:
-      return row.name;
-    case SummaryColumn::kMessage:
-      return row.message;
-    case SummaryColumn::kFanFlow:
-      return row.fan_flow;
-    case SummaryColumn::kFanPressure:
-      return row.fan_pressure;
-    case SummaryColumn::kFanTemperature:
-      return row.fan_temperature;
-    case SummaryColumn::kChosenFan:
-      return row.chosen_fan;
-    case SummaryColumn::kFailedChecks:
-      return row.failed_checks;
-    case SummaryColumn::kSmokeMassFlow:
-      return row.smoke_mass_flow;
-    case SummaryColumn::kSmokeVolumeFlow:
-      return row.smoke_volume_flow;
-    case SummaryColumn::kSmokeTemperature:
-      return row.smoke_temperature;
-    case SummaryColumn::kSupplyMassFlow:
-      break;
-  }
-  return row.supply_mass_flow;
+  return row.*Spec(column).field;
 }
 
 // Core writes numbers with either separator; both read back here.
@@ -82,20 +30,18 @@ std::optional<double> NumberOf(const QString& text) {
   return value;
 }
 
-int FailedChecks(const SummaryRow& row) { return ToQt(row.failed_checks).toInt(); }
-
 QString StateTip(const SummaryRow& row) {
-  switch (SummaryTableModel::StateOf(row)) {
-    case SummaryRowState::kUnreadable:
+  switch (MarkOf(row)) {
+    case SummaryMark::kUnreadable:
       return QStringLiteral("Файл не прочитан: ") + ToQt(row.message);
-    case SummaryRowState::kStopped:
+    case SummaryMark::kStopped:
       return QStringLiteral("Расчет остановлен: ") + ToQt(row.message);
-    case SummaryRowState::kFailedChecks:
+    case SummaryMark::kFailedChecks:
       return QStringLiteral(
                  "Не выполнено требований: %1 (см. «Проверка требований» в окне "
                  "проекта)")
-          .arg(FailedChecks(row));
-    case SummaryRowState::kComputed:
+          .arg(ToQt(row.failed_checks));
+    case SummaryMark::kNone:
       break;
   }
   return QString();
@@ -125,31 +71,30 @@ QString SummaryTableModel::RelativeFile(int row) const {
   return QDir::toNativeSeparators(folder_.relativeFilePath(FilePath(row)));
 }
 
-SummaryRowState SummaryTableModel::StateOf(const SummaryRow& row) {
-  if (row.outcome == SummaryOutcome::kUnreadable) return SummaryRowState::kUnreadable;
-  if (row.outcome == SummaryOutcome::kStopped) return SummaryRowState::kStopped;
-  if (FailedChecks(row) > 0) return SummaryRowState::kFailedChecks;
-  return SummaryRowState::kComputed;
-}
-
 SummaryCounts SummaryTableModel::Counts() const {
   SummaryCounts counts;
   for (const SummaryRow& row : rows_) {
     ++counts.projects;
-    if (row.outcome == SummaryOutcome::kUnreadable) ++counts.unreadable;
-    if (row.outcome == SummaryOutcome::kStopped) ++counts.stopped;
-    if (FailedChecks(row) > 0) ++counts.failed_checks;
+    switch (MarkOf(row)) {
+      case SummaryMark::kUnreadable:
+        ++counts.unreadable;
+        break;
+      case SummaryMark::kStopped:
+        ++counts.stopped;
+        break;
+      case SummaryMark::kFailedChecks:
+        ++counts.failed_checks;
+        break;
+      case SummaryMark::kNone:
+        break;
+    }
   }
   return counts;
 }
 
-QString SummaryTableModel::Heading(SummaryColumn column) {
-  return QString::fromUtf8(kColumns[std::size_t(column)].heading);
-}
+QString SummaryTableModel::Heading(SummaryColumn column) { return ToQt(Spec(column).heading); }
 
-bool SummaryTableModel::IsNumeric(SummaryColumn column) {
-  return kColumns[std::size_t(column)].numeric;
-}
+bool SummaryTableModel::IsNumeric(SummaryColumn column) { return Spec(column).numeric; }
 
 QString SummaryTableModel::CellText(int row, SummaryColumn column) const {
   const SummaryRow& r = Row(row);
@@ -185,7 +130,7 @@ QVariant SummaryTableModel::data(const QModelIndex& index, int role) const {
   }
   const auto column = SummaryColumn(index.column());
   const SummaryRow& row = Row(index.row());
-  const SummaryRowState state = StateOf(row);
+  const SummaryMark state = MarkOf(row);
   switch (role) {
     case Qt::DisplayRole:
       return CellText(index.row(), column);
@@ -207,30 +152,30 @@ QVariant SummaryTableModel::data(const QModelIndex& index, int role) const {
       if (column == SummaryColumn::kFile) {
         tip = QDir::toNativeSeparators(FilePath(index.row())) +
               (tip.isEmpty() ? QString() : QStringLiteral("\n") + tip);
-      } else if (column == SummaryColumn::kMessage && state == SummaryRowState::kComputed) {
+      } else if (column == SummaryColumn::kMessage && state == SummaryMark::kNone) {
         tip = ToQt(row.message);
       }
       return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     case Qt::BackgroundRole:
       switch (state) {
-        case SummaryRowState::kFailedChecks:
+        case SummaryMark::kFailedChecks:
           return QBrush(QColor(0xf6, 0xcc, 0xcc));
-        case SummaryRowState::kStopped:
+        case SummaryMark::kStopped:
           return QBrush(QColor(0xff, 0xe2, 0xa0));
-        case SummaryRowState::kUnreadable:
+        case SummaryMark::kUnreadable:
           return QBrush(QColor(0xe4, 0xe4, 0xe4));
-        case SummaryRowState::kComputed:
+        case SummaryMark::kNone:
           break;
       }
       return {};
     case Qt::ForegroundRole:
       // The mark colours are light: dark text on them whatever the theme.
-      if (state == SummaryRowState::kUnreadable) return QBrush(QColor(0x50, 0x50, 0x50));
-      if (state != SummaryRowState::kComputed) return QBrush(Qt::black);
+      if (state == SummaryMark::kUnreadable) return QBrush(QColor(0x50, 0x50, 0x50));
+      if (state != SummaryMark::kNone) return QBrush(Qt::black);
       return {};
     case Qt::FontRole:
-      if (state == SummaryRowState::kUnreadable) {
+      if (state == SummaryMark::kUnreadable) {
         QFont font;
         font.setItalic(true);
         return font;

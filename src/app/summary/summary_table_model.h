@@ -32,10 +32,8 @@ enum class SummaryColumn {
   kSmokeTemperature,
   kSupplyMassFlow,
 };
-inline constexpr int kSummaryColumnCount = 14;
-
-// How a row is marked; a row has the first that applies, in this order.
-enum class SummaryRowState { kUnreadable, kStopped, kFailedChecks, kComputed };
+// The columns in core's order (SummaryColumns).
+static_assert(int(SummaryColumn::kSupplyMassFlow) + 1 == kSummaryColumnCount);
 
 struct SummaryCounts {
   int projects = 0;
@@ -64,7 +62,6 @@ class SummaryTableModel : public QAbstractTableModel {
   const SummaryRow& Row(int row) const { return rows_[std::size_t(row)]; }
   QString FilePath(int row) const;
   QString RelativeFile(int row) const;
-  static SummaryRowState StateOf(const SummaryRow& row);
   SummaryCounts Counts() const;
 
   // The heading with the unit, as the window and the printed table show it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -33,8 +34,8 @@ std::string Number(double value, char separator) {
 
 // A field as RFC 4180 writes it: quoted when it holds the separator, a
 // quote or a line break, its quotes doubled.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";
   for (char c : text) {
     quoted += c;
@@ -146,32 +147,47 @@ SummaryRow SummarizeProject(const std::filesystem::path& file, char separator,
   return row;
 }
 
+const std::array<SummaryColumnSpec, kSummaryColumnCount>& SummaryColumns() {
+  static const std::array<SummaryColumnSpec, kSummaryColumnCount> columns{{
+      {"file", "Файл", false, &SummaryRow::file},
+      {"kind", "Вид", false, &SummaryRow::kind},
+      {"variant", "Вариант", true, &SummaryRow::variant},
+      {"name", "Наименование", false, &SummaryRow::name},
+      {"message", "Сообщение", false, &SummaryRow::message},
+      {"fan_flow", "Расход вентилятора, м³/ч", true, &SummaryRow::fan_flow},
+      {"fan_pressure", "Давление, Па", true, &SummaryRow::fan_pressure},
+      {"fan_temperature", "Температура, °C", true, &SummaryRow::fan_temperature},
+      {"chosen_fan", "Принятый вентилятор", false, &SummaryRow::chosen_fan},
+      {"failed_checks", "Не выполнено требований", true, &SummaryRow::failed_checks},
+      {"smoke_mass_flow", "Расход дыма, кг/с", true, &SummaryRow::smoke_mass_flow},
+      {"smoke_volume_flow", "Расход дыма, м³/ч", true, &SummaryRow::smoke_volume_flow},
+      {"smoke_temperature", "Температура дыма, °C", true, &SummaryRow::smoke_temperature},
+      {"supply_mass_flow", "Расход воздуха, кг/с", true, &SummaryRow::supply_mass_flow},
+  }};
+  return columns;
+}
+
+SummaryMark MarkOf(const SummaryRow& row) {
+  if (row.outcome == SummaryOutcome::kUnreadable) return SummaryMark::kUnreadable;
+  if (row.outcome == SummaryOutcome::kStopped) return SummaryMark::kStopped;
+  if (std::atoi(row.failed_checks.c_str()) > 0) return SummaryMark::kFailedChecks;
+  return SummaryMark::kNone;
+}
+
 std::string SummaryCsv(const std::vector<SummaryRow>& rows) {
-  std::string csv =
-      "file;kind;variant;name;message;fan_flow;fan_pressure;fan_temperature;chosen_fan;"
-      "failed_checks;smoke_mass_flow;smoke_volume_flow;smoke_temperature;supply_mass_flow\r\n";
-  for (const SummaryRow& r : rows) {
-    const std::string fields[] = {r.file,
-                                  r.kind,
-                                  r.variant,
-                                  r.name,
-                                  r.message,
-                                  r.fan_flow,
-                                  r.fan_pressure,
-                                  r.fan_temperature,
-                                  r.chosen_fan,
-                                  r.failed_checks,
-                                  r.smoke_mass_flow,
-                                  r.smoke_volume_flow,
-                                  r.smoke_temperature,
-                                  r.supply_mass_flow};
+  std::string csv;
+  const auto record = [&csv](const auto& field_of) {
     bool first = true;
-    for (const std::string& f : fields) {
+    for (const SummaryColumnSpec& column : SummaryColumns()) {
       if (!first) csv += ';';
-      csv += CsvField(f);
+      csv += CsvField(field_of(column));
       first = false;
     }
     csv += "\r\n";
+  };
+  record([](const SummaryColumnSpec& column) { return column.key; });
+  for (const SummaryRow& r : rows) {
+    record([&r](const SummaryColumnSpec& column) { return std::string_view(r.*column.field); });
   }
   return csv;
 }

@@ -4,8 +4,11 @@
 // between fields, UTF-8). A file that cannot be read or is no project of
 // the program is a row with the reason; a project whose walk stops is a row
 // with its message. The run never stops half way.
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace loris {
@@ -31,6 +34,23 @@ struct SummaryRow {
   std::string supply_mass_flow;
   SummaryOutcome outcome = SummaryOutcome::kComputed;
 };
+
+// The columns of the table, in order: the CSV names them by `key`, the
+// window and the printed table head them with `heading` (the unit after a
+// comma).
+struct SummaryColumnSpec {
+  std::string_view key;
+  std::string_view heading;
+  bool numeric;
+  std::string SummaryRow::*field;
+};
+inline constexpr int kSummaryColumnCount = 14;
+const std::array<SummaryColumnSpec, kSummaryColumnCount>& SummaryColumns();
+
+// How a row stands out, the first that applies: its file not read, its walk
+// stopped, a check failed; else not at all.
+enum class SummaryMark { kUnreadable, kStopped, kFailedChecks, kNone };
+SummaryMark MarkOf(const SummaryRow& row);
 
 // Numbers with `separator` as the decimal separator. With `report_json`
 // also the project's "report --json" document with "file" as its first

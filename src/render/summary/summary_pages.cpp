@@ -134,15 +134,15 @@ double RowHeight(const TableGeometry& g, const std::vector<QStringList>& cells) 
   return double(lines) * g.line_height + 2 * kCellPadding;
 }
 
-QColor MarkColour(SummaryPrintMark mark) {
+QColor MarkColour(SummaryMark mark) {
   switch (mark) {
-    case SummaryPrintMark::kFailedChecks:
+    case SummaryMark::kFailedChecks:
       return QColor(0xf6, 0xcc, 0xcc);
-    case SummaryPrintMark::kStopped:
+    case SummaryMark::kStopped:
       return QColor(0xff, 0xe2, 0xa0);
-    case SummaryPrintMark::kUnreadable:
+    case SummaryMark::kUnreadable:
       return QColor(0xe4, 0xe4, 0xe4);
-    case SummaryPrintMark::kNone:
+    case SummaryMark::kNone:
       break;
   }
   return Qt::white;
@@ -260,17 +260,17 @@ PreparedPages PaintSummaryPages(const SummaryPrint& print) {
         const SummaryPrintRow& row = print.rows[std::size_t(r)];
         const std::vector<QStringList> cells = RowLines(g, print, row);
         const double height = RowHeight(g, cells);
-        if (row.mark != SummaryPrintMark::kNone) {
+        if (row.mark != SummaryMark::kNone) {
           // Below the rule over the row, which belongs to the row before.
           painter.fillRect(QRectF(g.lefts.front(), y + kRuleWidth, g.lefts.back() - g.lefts.front(),
                                   height - kRuleWidth),
                            MarkColour(row.mark));
         }
         QFont font = CellFont(false);
-        font.setItalic(row.mark == SummaryPrintMark::kUnreadable);
+        font.setItalic(row.mark == SummaryMark::kUnreadable);
         painter.setFont(font);
-        painter.setPen(row.mark == SummaryPrintMark::kUnreadable ? QColor(0x50, 0x50, 0x50)
-                                                                 : QColor(Qt::black));
+        painter.setPen(row.mark == SummaryMark::kUnreadable ? QColor(0x50, 0x50, 0x50)
+                                                            : QColor(Qt::black));
         for (std::size_t c = 0; c < cells.size(); ++c) {
           PaintCellLines(&painter, g, c, y, cells[c], print.columns[c].numeric);
         }

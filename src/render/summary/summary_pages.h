@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "reports/prepared_pages.h"
+#include "summary/building_summary.h"
 
 namespace loris {
-
-// How a row stands out on paper, as it does in the window.
-enum class SummaryPrintMark { kNone, kFailedChecks, kStopped, kUnreadable };
 
 struct SummaryPrintColumn {
   QString heading;       // may hold the unit: "Давление, Па"
@@ -22,8 +20,8 @@ struct SummaryPrintColumn {
 };
 
 struct SummaryPrintRow {
-  QStringList cells;  // one a column; missing cells print empty
-  SummaryPrintMark mark = SummaryPrintMark::kNone;
+  QStringList cells;                      // one a column; missing cells print empty
+  SummaryMark mark = SummaryMark::kNone;  // on paper as in the window
 };
 
 struct SummaryPrint {

@@ -465,7 +465,7 @@ class BuildingSummaryWindowTest : public QObject {
     const int lift = ViewRowOf(w, Supply("residential_lift_shaft.isrprj"));
     QCOMPARE(print.rows[std::size_t(lift)].cells[int(SummaryColumn::kFanFlow)],
              QStringLiteral("22193,15"));
-    QCOMPARE(print.rows[std::size_t(lift)].mark, SummaryPrintMark::kFailedChecks);
+    QCOMPARE(print.rows[std::size_t(lift)].mark, SummaryMark::kFailedChecks);
     QCOMPARE(print.columns[std::size_t(SummaryColumn::kFanFlow)].heading,
              QStringLiteral("Расход вентилятора, м³/ч"));
   }

@@ -123,6 +123,10 @@ TEST_F(BuildingSummary, EveryProjectIsARowAndAFileThatIsNoneSaysWhy) {
   EXPECT_EQ(damaged[1], "");
   EXPECT_NE(damaged[4].find("не является проектом программы"), std::string::npos);
   EXPECT_NE(damaged[4].find('\n'), std::string::npos);
+  // How each row stands out, in path order.
+  const std::vector<SummaryMark> marks = {SummaryMark::kFailedChecks, SummaryMark::kNone,
+                                          SummaryMark::kUnreadable, SummaryMark::kNone};
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(MarkOf(rows[i]), marks[i]) << i;
 }
 
 TEST_F(BuildingSummary, AStoppedWalkIsARowWithItsMessageAndStatusThree) {
@@ -131,6 +135,7 @@ TEST_F(BuildingSummary, AStoppedWalkIsARowWithItsMessageAndStatusThree) {
   std::vector<SummaryRow> rows = {SummarizeProject(folder_ / "office_corridor.smkprj", '.'),
                                   SummarizeProject(stopped, '.')};
   EXPECT_EQ(SummaryStatus(rows), 3);
+  EXPECT_EQ(MarkOf(rows[1]), SummaryMark::kStopped);
   EXPECT_EQ(rows[0].fan_flow, "14699.86");  // the separator asked for
   EXPECT_NE(rows[1].message.find("Δp = -6.92 Па"), std::string::npos) << rows[1].message;
   EXPECT_EQ(rows[1].fan_flow, "");

@@ -120,7 +120,7 @@ TEST(SummaryPages, ALongCellWrapsWithinItsRowAndTheRowIsNeverCut) {
   for (std::size_t r = 0; r < print.rows.size(); r += 5) {
     print.rows[r].cells[2] = QStringLiteral(
         "«Высота, h»: значение -5 м недопустимо.\nДопустимо: больше 0 и не больше 1000 м.");
-    print.rows[r].mark = SummaryPrintMark::kStopped;
+    print.rows[r].mark = SummaryMark::kStopped;
   }
   // And one that cannot fit in four lines.
   print.rows[1].cells[2] = QString(QStringLiteral("очень длинное сообщение ")).repeated(20);
