@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "drawings/system_drawing_painting.h"
 #include "offscreen_gui.h"
@@ -52,13 +53,15 @@ std::optional<std::string> WriteReportPages(std::string_view rtf, const PageOutp
   }
   if (!outputs.jpeg_base && !outputs.pdf_path) return std::nullopt;
 
-  QTextDocument document;
+  auto document = std::make_unique<QTextDocument>();
   QString error;
-  if (!ReadRtf(QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())), &document, &error)) {
+  if (!ReadRtf(QByteArrayView(rtf.data(), static_cast<qsizetype>(rtf.size())), document.get(),
+               &error)) {
     return "отчет не читается как RTF: " + error.toStdString();
   }
-  // Laid out once for both outputs, so their pages break alike.
-  const ReportPaginator pages(document);
+  // Laid out once for both outputs, so their pages break alike; the document
+  // is nobody else's, so it is laid out itself rather than copied.
+  const ReportPaginator pages(std::move(document));
   if (outputs.jpeg_base) {
     const ExportResult result = RTFExportPages(pages, ChosenJpegName(*outputs.jpeg_base));
     if (!result.ok()) return result.error.toStdString();

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -198,14 +199,16 @@ class TemporaryFile {
 
 // Makes the rename itself durable. A folder that cannot be synced (some
 // network file systems) does not fail the write: the data are on the disk.
-void SyncFolderOf(const std::string& path) {
-  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-int ReplaceAtomically(const Target& target, std::string_view bytes) {
+void SyncFolderOf(const std::string& path) { SyncFolder(FolderOf(path)); }
+
+int ReplaceAtomically(const Target& target, std::string_view bytes, DeferredFolderSyncs* later) {
   const bool replacing = target.kind == Target::kExistingFile;
   TemporaryFile temporary;
   // A replacement starts private and then takes the old file's permissions,
@@ -228,13 +231,28 @@ int ReplaceAtomically(const Target& target, std::string_view bytes) {
   if (const int injected = InjectedFileFailure(FileStep::kRename)) return injected;
   if (::rename(temporary.path().c_str(), target.path.c_str()) != 0) return errno;
   temporary.Keep();
-  SyncFolderOf(target.path);
+  if (later != nullptr) {
+    later->Note(FolderOf(target.path));
+  } else {
+    SyncFolderOf(target.path);
+  }
   return 0;
 }
 
 }  // namespace
 
-int WriteFileReplacing(const std::string& path, std::string_view bytes) {
+DeferredFolderSyncs::~DeferredFolderSyncs() {
+  for (const std::string& folder : folders_) SyncFolder(folder);
+}
+
+void DeferredFolderSyncs::Note(const std::string& folder) {
+  if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) {
+    folders_.push_back(folder);
+  }
+}
+
+int WriteFileReplacing(const std::string& path, std::string_view bytes,
+                       DeferredFolderSyncs* later) {
   if (path.empty()) return ENOENT;
   const Target target = ResolveTarget(path);
   switch (target.kind) {
@@ -246,7 +264,7 @@ int WriteFileReplacing(const std::string& path, std::string_view bytes) {
     case Target::kExistingFile:
       break;
   }
-  return ReplaceAtomically(target, bytes);
+  return ReplaceAtomically(target, bytes, later);
 }
 
 std::optional<std::string> WriteFileOrMessage(const std::string& path, std::string_view bytes) {

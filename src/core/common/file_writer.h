@@ -23,12 +23,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace loris {
 
+// Folders whose renames are made lasting together: a series of files written
+// into one folder (the pages of a report) syncs the folder once, when the
+// series ends, instead of after every file. Each file's data are synced as
+// always before its rename.
+class DeferredFolderSyncs {
+ public:
+  DeferredFolderSyncs() = default;
+  ~DeferredFolderSyncs();  // syncs every folder noted, each once
+  DeferredFolderSyncs(const DeferredFolderSyncs&) = delete;
+  DeferredFolderSyncs& operator=(const DeferredFolderSyncs&) = delete;
+
+  void Note(const std::string& folder);
+
+ private:
+  std::vector<std::string> folders_;
+};
+
 // Writes `bytes` as the whole content of `path`. Returns 0 on success,
-// otherwise the errno of the step that failed.
-[[nodiscard]] int WriteFileReplacing(const std::string& path, std::string_view bytes);
+// otherwise the errno of the step that failed. With `later`, the folder of a
+// replaced file is synced when `later` ends rather than now.
+[[nodiscard]] int WriteFileReplacing(const std::string& path, std::string_view bytes,
+                                     DeferredFolderSyncs* later = nullptr);
 
 // The same; on failure the Russian message «Не удается записать файл "PATH":
 // REASON.» naming `path` as given.

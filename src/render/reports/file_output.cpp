@@ -18,10 +18,11 @@ QString CannotWriteFileMessage(const QString& path, const QString& reason) {
       QDir::toNativeSeparators(path).toStdString(), reason.toStdString()));
 }
 
-bool ReplaceFileAtomically(const QString& path, QByteArrayView bytes, QString* error) {
-  const int failure =
-      WriteFileReplacing(QFile::encodeName(path).toStdString(),
-                         std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+bool ReplaceFileAtomically(const QString& path, QByteArrayView bytes, QString* error,
+                           DeferredFolderSyncs* later) {
+  const int failure = WriteFileReplacing(
+      QFile::encodeName(path).toStdString(),
+      std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())), later);
   if (failure == 0) return true;
   if (error != nullptr) *error = CannotWriteFileMessage(path, failure);
   return false;

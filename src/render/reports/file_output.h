@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "common/file_writer.h"
+
 namespace loris {
 
 // «Не удается записать файл "PATH": REASON.», the reason for `errno_value`
@@ -18,6 +20,8 @@ QString CannotWriteFileMessage(const QString& path, const QString& reason);
 // On failure `path` is untouched (an existing file keeps its old content, a
 // new one does not appear), no temporary file is left behind and `error`
 // (when given) receives CannotWriteFileMessage.
-bool ReplaceFileAtomically(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+// With `later`, the folder is synced when `later` ends (a series of pages).
+bool ReplaceFileAtomically(const QString& path, QByteArrayView bytes, QString* error = nullptr,
+                           DeferredFolderSyncs* later = nullptr);
 
 }  // namespace loris

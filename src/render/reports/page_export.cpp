@@ -60,6 +60,8 @@ ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_
   if (letterhead.isNull()) return result;
 
   const QString base = PageFileBase(chosen_file_name);
+  // The folder is synced once for all the pages, failure or not.
+  DeferredFolderSyncs folder_syncs;
   for (int index = 0; index < pages.PageCount(); ++index) {
     const QString path = PageFileName(base, index + 1);
     const QImage picture = pages.RenderPage(index, letterhead, index + 1);
@@ -71,7 +73,7 @@ ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_
     }
     // Replaced in one step: a page that fails leaves the picture an earlier
     // export wrote under its name as it was.
-    if (!ReplaceFileAtomically(path, jpeg, &result.error)) return result;
+    if (!ReplaceFileAtomically(path, jpeg, &result.error, &folder_syncs)) return result;
     result.files << path;
   }
 

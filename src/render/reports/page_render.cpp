@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "reports/rtf_paper.h"
 
@@ -224,27 +226,68 @@ QImage BlankPagePicture() {
   return picture;
 }
 
-void PaintPageDecoration(QPainter* painter, const QImage& letterhead, int page_number) {
-  if (!letterhead.isNull()) painter->drawImage(QPoint(0, 0), letterhead);
-  if (page_number < 0) return;
+namespace {
 
+// Where the page number stands and in what font it is drawn on `device`.
+struct PageNumberPlacement {
+  QFont font;
+  QString text;
+  QPointF baseline;
+  QRect box;  // every pixel the number can touch
+};
+
+PageNumberPlacement PlacePageNumber(QPaintDevice* device, int page_number) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(kPageNumberPoints);
   font.setHintingPreference(QFont::PreferNoHinting);
-  const QFont device_font(font, painter->device());
-  const QFontMetricsF metrics(device_font, painter->device());
-  const QString text = QString::number(page_number);
-  const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+  PageNumberPlacement placement;
+  placement.font = QFont(font, device);
+  const QFontMetricsF metrics(placement.font, device);
+  placement.text = QString::number(page_number);
+  const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(placement.text)));
   const int height = static_cast<int>(std::ceil(metrics.height()));
   const int left = (kPageWidth - width) / 2;
   const int top =
       kPageHeight - height - static_cast<int>(std::lround(kPageNumberLiftInches * kPageDpi));
+  placement.baseline = QPointF(left, top + metrics.ascent());
+  // The glyphs' ink may reach beyond the advance and the line height, and
+  // antialiasing touches one more pixel around it.
+  const QRectF ink = metrics.tightBoundingRect(placement.text).translated(placement.baseline);
+  constexpr int kMargin = 2;
+  placement.box = ink.toAlignedRect()
+                      .united(QRect(left, top, width, height))
+                      .adjusted(-kMargin, -kMargin, kMargin, kMargin);
+  return placement;
+}
+
+void PaintPageNumber(QPainter* painter, const PageNumberPlacement& placement) {
   painter->save();
-  painter->setFont(device_font);
+  painter->setFont(placement.font);
   painter->setPen(Qt::black);
-  painter->drawText(QPointF(left, top + metrics.ascent()), text);
+  painter->drawText(placement.baseline, placement.text);
   painter->restore();
+}
+
+// CombineByAnd of a page whose background is `letterhead` (greyscale) at the
+// top left and white elsewhere: only the rows and columns the letterhead
+// covers change, each pixel ANDed with the grey value as RGB32 holds it.
+void CombineWithGreyLetterhead(const QImage& letterhead, QImage* picture) {
+  const int width = std::min(letterhead.width(), picture->width());
+  const int height = std::min(letterhead.height(), picture->height());
+  for (int y = 0; y < height; ++y) {
+    const uchar* grey = letterhead.constScanLine(y);
+    auto* to = reinterpret_cast<quint32*>(picture->scanLine(y));
+    for (int x = 0; x < width; ++x) to[x] &= 0xff000000u | (0x010101u * grey[x]);
+  }
+}
+
+}  // namespace
+
+void PaintPageDecoration(QPainter* painter, const QImage& letterhead, int page_number) {
+  if (!letterhead.isNull()) painter->drawImage(QPoint(0, 0), letterhead);
+  if (page_number < 0) return;
+  PaintPageNumber(painter, PlacePageNumber(painter->device(), page_number));
 }
 
 void CombineByAnd(const QImage& background, QImage* text) {
@@ -264,12 +307,26 @@ void CombineByAnd(const QImage& background, QImage* text) {
 // ---------------------------------------------------------------------------
 
 ReportPaginator::ReportPaginator(const QTextDocument& source)
-    : device_(1, 1, QImage::Format_RGB32), document_(source.clone()) {
+    : ReportPaginator(std::unique_ptr<QTextDocument>(source.clone())) {}
+
+ReportPaginator::ReportPaginator(std::unique_ptr<QTextDocument> document_to_lay_out)
+    : device_(1, 1, QImage::Format_RGB32), document_(std::move(document_to_lay_out)) {
+  if (!document_) document_ = std::make_unique<QTextDocument>();
   device_.setDotsPerMeterX(DotsPerMeter(kPageDpi));
   device_.setDotsPerMeterY(DotsPerMeter(kPageDpi));
 
   QTextDocument& document = *document_;
   document.setUndoRedoEnabled(false);
+  // A copy (QTextDocument::clone) whose first paragraph is empty (as before
+  // a table) and not the whole document gives that paragraph default formats:
+  // its own alignment, spacing and paragraph-mark font stay behind. A
+  // document laid out itself is made the same, so that its pages are those
+  // of a copy.
+  if (!document.isEmpty() && document.firstBlock().length() == 1) {
+    QTextCursor first(&document);
+    first.setBlockFormat(QTextBlockFormat());
+    first.setBlockCharFormat(QTextCharFormat());
+  }
   // Everything that decides line and page breaks is fixed here, so that the
   // pages do not depend on the screen, the desktop's fonts or the window the
   // document came from: the resolution, unhinted glyph advances, lengths in
@@ -633,17 +690,36 @@ void ReportPaginator::PaintSlice(QPainter* painter, const Page& page) const {
 
 QImage ReportPaginator::RenderSlice(const Page& page, const QImage& letterhead,
                                     int page_number) const {
-  QImage background = BlankPagePicture();
-  {
-    QPainter painter(&background);
-    PaintPageDecoration(&painter, letterhead, page_number);
-  }
   QImage picture = BlankPagePicture();
   {
     QPainter painter(&picture);
     PaintSlice(&painter, page);
   }
-  CombineByAnd(background, &picture);
+  // The text lies on white except where the letterhead is, so the AND with
+  // the background need only cover the letterhead; the page number, drawn on
+  // white either way, goes straight onto the picture. Where the number would
+  // touch the text or the letterhead, or the letterhead is not the greyscale
+  // picture LoadLetterhead gives, the background is drawn whole and combined.
+  const QRect text_rows(0, PageTextRect().top(), kPageWidth, page.bottom - page.top);
+  const QRect letterhead_area(QPoint(0, 0), letterhead.size());
+  std::optional<PageNumberPlacement> number;
+  if (page_number >= 0) number = PlacePageNumber(&picture, page_number);
+  const bool number_apart =
+      !number || (!number->box.intersects(text_rows) && !number->box.intersects(letterhead_area));
+  if (!number_apart || (!letterhead.isNull() && letterhead.format() != QImage::Format_Grayscale8)) {
+    QImage background = BlankPagePicture();
+    {
+      QPainter painter(&background);
+      PaintPageDecoration(&painter, letterhead, page_number);
+    }
+    CombineByAnd(background, &picture);
+    return picture;
+  }
+  if (!letterhead.isNull()) CombineWithGreyLetterhead(letterhead, &picture);
+  if (number) {
+    QPainter painter(&picture);
+    PaintPageNumber(&painter, *number);
+  }
   return picture;
 }
 

@@ -84,6 +84,10 @@ class ReportPaginator {
   // (\page) start a new page. `document` itself is not changed and need not
   // outlive the paginator.
   explicit ReportPaginator(const QTextDocument& document);
+  // The same for a document that nobody else needs any more (one just read
+  // from RTF): it is laid out itself instead of a copy, which saves copying
+  // every paragraph and table. The pages are those of the copy.
+  explicit ReportPaginator(std::unique_ptr<QTextDocument> document);
   ~ReportPaginator();
   ReportPaginator(const ReportPaginator&) = delete;
   ReportPaginator& operator=(const ReportPaginator&) = delete;

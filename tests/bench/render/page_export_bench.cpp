@@ -79,14 +79,15 @@ void BM_RenderPages(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole JPEG export from the RTF bytes: read, lay out, draw, encode, write.
+// The whole JPEG export from the RTF bytes as the command line makes it:
+// read, lay out (the document read, not a copy), draw, encode, write.
 void BM_ExportJpegPages(benchmark::State& state) {
   QTemporaryDir folder;
   int pages = 0;
   for (auto _ : state) {
-    const auto document = loris::RtfToDocument(ReportBytes());
+    const loris::ReportPaginator paginator(loris::RtfToDocument(ReportBytes()));
     const loris::ExportResult result =
-        loris::RTFExportPages(*document, folder.filePath(QStringLiteral("Отчет.jpg")));
+        loris::RTFExportPages(paginator, folder.filePath(QStringLiteral("Отчет.jpg")));
     if (!result.ok()) state.SkipWithError(result.error.toStdString().c_str());
     pages = static_cast<int>(result.files.size());
   }
@@ -94,13 +95,12 @@ void BM_ExportJpegPages(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportJpegPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole PDF export from the RTF bytes.
+// The whole PDF export from the RTF bytes, as the command line makes it.
 void BM_ExportPdf(benchmark::State& state) {
   QTemporaryDir folder;
   int pages = 0;
   for (auto _ : state) {
-    const auto document = loris::RtfToDocument(ReportBytes());
-    const loris::ReportPaginator paginator(*document);
+    const loris::ReportPaginator paginator(loris::RtfToDocument(ReportBytes()));
     const loris::ExportResult result =
         loris::ExportPdf(paginator, folder.filePath(QStringLiteral("Отчет.pdf")));
     if (!result.ok()) state.SkipWithError(result.error.toStdString().c_str());

@@ -58,6 +58,30 @@ TEST(Jpeg, EncodesWithLibjpegDefaultQuality) {
   EXPECT_EQ(FirstQuantiser(jpeg), 8);
 }
 
+TEST(Jpeg, EveryColourFormatGivesTheBytesOfItsRgbPixels) {
+  // Whatever form the pixels come in (page pictures are RGB32), the same
+  // pixels give the same file. Noise makes every block and every colour
+  // count.
+  QImage noisy(203, 117, QImage::Format_RGB32);
+  quint32 state = 12345;
+  for (int y = 0; y < noisy.height(); ++y) {
+    for (int x = 0; x < noisy.width(); ++x) {
+      state = state * 1664525u + 1013904223u;
+      noisy.setPixel(x, y, qRgb(state >> 24, (state >> 16) & 0xff, (state >> 8) & 0xff));
+    }
+  }
+  for (const QImage& picture : {TestPicture(QImage::Format_RGB32), noisy}) {
+    QByteArray reference;
+    ASSERT_TRUE(EncodeJpeg(picture.convertToFormat(QImage::Format_RGB888), &reference, 150));
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGBX8888}) {
+      QByteArray jpeg;
+      ASSERT_TRUE(EncodeJpeg(picture.convertToFormat(format), &jpeg, 150));
+      EXPECT_EQ(jpeg, reference) << "format " << format;
+    }
+  }
+}
+
 // The payload of the first marker `marker` (0xFF, marker) in a JPEG, after
 // its length; empty when there is none.
 QByteArray Segment(const QByteArray& jpeg, char marker) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -532,6 +533,92 @@ TEST(PageRendering, TextOverTheWatermarkStaysDark) {
     }
   }
   EXPECT_GT(black, 10000);
+}
+
+// A page as the definition says it is made: the background (white, the
+// letterhead, the number) drawn whole, the text drawn on white, the two
+// combined by AND.
+QImage PageDrawnWhole(const ReportPaginator& pages, int index, const QImage& letterhead,
+                      int number) {
+  QImage background = BlankPagePicture();
+  {
+    QPainter painter(&background);
+    PaintPageDecoration(&painter, letterhead, number);
+  }
+  QImage text = BlankPagePicture();
+  {
+    QPainter painter(&text);
+    pages.PaintSlice(&painter, pages.PageAt(index));
+  }
+  CombineByAnd(background, &text);
+  return text;
+}
+
+TEST(PageRendering, PicturesArePixelForPixelTheBackgroundAndTheTextCombined) {
+  // The page picture takes a shorter way (the letterhead combined where it
+  // is, the number drawn onto the page); it must give the same pixels, for
+  // any letterhead and number, text over the watermark and a full last page.
+  auto document = FromRtf(test::MakeSyntheticReport(3));
+  const ReportPaginator pages(*document);
+  ASSERT_GE(pages.PageCount(), 3);
+  const QImage grey = LoadLetterhead();
+  ASSERT_FALSE(grey.isNull());
+  // A letterhead as tall as the page lies under the number: the whole
+  // background is drawn then.
+  QImage full_page = BlankPagePicture().convertToFormat(QImage::Format_Grayscale8);
+  full_page.fill(200);
+  struct Case {
+    const char* name;
+    QImage letterhead;
+    int number;
+  };
+  const Case cases[] = {
+      {"greyscale letterhead", grey, 1},
+      {"long page number", grey, 1234567},
+      {"no number", grey, -1},
+      {"no letterhead", QImage(), 42},
+      {"colour letterhead", grey.convertToFormat(QImage::Format_RGB32), 7},
+      {"letterhead under the number", full_page, 3},
+  };
+  for (const Case& c : cases) {
+    for (int index = 0; index < pages.PageCount(); ++index) {
+      SCOPED_TRACE(std::string(c.name) + ", page " + std::to_string(index + 1));
+      const QImage expected = PageDrawnWhole(pages, index, c.letterhead, c.number);
+      const QImage picture = pages.RenderPage(index, c.letterhead, c.number);
+      ASSERT_EQ(picture.format(), expected.format());
+      ASSERT_EQ(picture, expected);
+    }
+  }
+}
+
+TEST(ReportPagination, ADocumentLaidOutItselfGivesThePagesOfItsCopy) {
+  // The exports lay out a document just read instead of copying it; the
+  // pages and their pixels must not change with that, whether the document
+  // begins with text of its own formats, with an empty paragraph of its own
+  // formats or with a table, or holds nothing.
+  const std::string cases[] = {
+      test::MakeSyntheticReport(4),
+      Report({"\\pard\\fi708\\sb600\\qc\\fs40 Ж\\par ", "\\pard\\li1440 Ж\\par "}),
+      Report({"\\pard\\sb900\\fs48\\par ", "\\pard Ж\\par "}),
+      Report({"\\trowd\\cellx4000\\pard\\intbl Ж\\cell\\row\\pard Ж\\par "}),
+      "{\\rtf1\\ansi\\pard\\sb900\\fs48\\par}",
+      "{\\rtf1}",
+  };
+  for (const std::string& rtf : cases) {
+    SCOPED_TRACE(rtf.substr(0, 120));
+    auto original = FromRtf(rtf);
+    const ReportPaginator copied(*original);
+    const ReportPaginator adopted(FromRtf(rtf));
+    ASSERT_EQ(adopted.PageCount(), copied.PageCount());
+    for (int i = 0; i < copied.PageCount(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(adopted.PageAt(i).first_char, copied.PageAt(i).first_char);
+      EXPECT_EQ(adopted.PageAt(i).top, copied.PageAt(i).top);
+      EXPECT_EQ(adopted.PageAt(i).bottom, copied.PageAt(i).bottom);
+      EXPECT_EQ(adopted.RenderPage(i, QImage(), i + 1), copied.RenderPage(i, QImage(), i + 1));
+    }
+  }
+  EXPECT_EQ(ReportPaginator(std::unique_ptr<QTextDocument>()).PageCount(), 1);
 }
 
 TEST(Letterhead, CompiledInPictureHasBandAndLightWatermark) {
