@@ -129,7 +129,6 @@ TMDIChildSMK::TMDIChildSMK(QWidget* parent)
     : TaskWindow(TaskKind::FanSelection, parent), form_(LocaleDecimalSeparator()) {
   setObjectName(QStringLiteral("MDIChildSMK"));
   setFont(DialogFont());
-  SelectionWindows::Create();
 
   auto* right = new QVBoxLayout;
   right->setSpacing(6);

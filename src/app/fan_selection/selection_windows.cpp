@@ -22,35 +22,48 @@ QPointer<TForm_Razmer> g_drawing;
 QPointer<TForm_Foto> g_photo;
 QPointer<TForm_Animate> g_progress;
 std::unique_ptr<SelectionWorkDatabase> g_work;
+
+// Each window is made when it is first asked for: a program that never
+// selects a fan never builds them, and the first window opens sooner.
+template <typename Window>
+Window* MadeOnFirstUse(QPointer<Window>& window) {
+  if (!window) {
+    window = new Window;
+    static bool freed_at_quit = false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && !freed_at_quit) {
+      freed_at_quit = true;
+      QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+        delete g_results.data();
+        delete g_data_sheet.data();
+        delete g_characteristic.data();
+        delete g_drawing.data();
+        delete g_photo.data();
+        delete g_progress.data();
+      });
+    }
+  }
+  return window;
+}
+
 }  // namespace
 
 void SelectionWindows::Create() {
-  if (!g_work) g_work = std::make_unique<SelectionWorkDatabase>();
-  if (g_results) return;
-  g_progress = new TForm_Animate;
-  g_drawing = new TForm_Razmer;
-  g_photo = new TForm_Foto;
-  g_characteristic = new TResult_FormSMK;
-  g_data_sheet = new TForm_ResImageSMK;
-  g_results = new TFormGrPodborSMK;
-  if (QCoreApplication* app = QCoreApplication::instance()) {
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
-      delete g_results.data();
-      delete g_data_sheet.data();
-      delete g_characteristic.data();
-      delete g_drawing.data();
-      delete g_photo.data();
-      delete g_progress.data();
-    });
-  }
+  Work();
+  Progress();
+  Drawing();
+  Photo();
+  Characteristic();
+  DataSheet();
+  Results();
 }
 
-TFormGrPodborSMK* SelectionWindows::Results() { return g_results; }
-TForm_ResImageSMK* SelectionWindows::DataSheet() { return g_data_sheet; }
-TResult_FormSMK* SelectionWindows::Characteristic() { return g_characteristic; }
-TForm_Razmer* SelectionWindows::Drawing() { return g_drawing; }
-TForm_Foto* SelectionWindows::Photo() { return g_photo; }
-TForm_Animate* SelectionWindows::Progress() { return g_progress; }
+TFormGrPodborSMK* SelectionWindows::Results() { return MadeOnFirstUse(g_results); }
+TForm_ResImageSMK* SelectionWindows::DataSheet() { return MadeOnFirstUse(g_data_sheet); }
+TResult_FormSMK* SelectionWindows::Characteristic() { return MadeOnFirstUse(g_characteristic); }
+TForm_Razmer* SelectionWindows::Drawing() { return MadeOnFirstUse(g_drawing); }
+TForm_Foto* SelectionWindows::Photo() { return MadeOnFirstUse(g_photo); }
+TForm_Animate* SelectionWindows::Progress() { return MadeOnFirstUse(g_progress); }
 
 SelectionWorkDatabase& SelectionWindows::Work() {
   if (!g_work) g_work = std::make_unique<SelectionWorkDatabase>();

@@ -1,8 +1,9 @@
 #pragma once
 // The windows of the fan selection that belong to no selection window: the
 // results, the data sheet, the characteristic view, the drawing and photo
-// viewers and the progress window, with the work tables they all read. They
-// are created once and hidden; every run or choice fills them anew.
+// viewers and the progress window, with the work tables they all read. Each
+// is created hidden when first asked for; every run or choice fills them
+// anew.
 namespace loris {
 
 class SelectionWorkDatabase;
@@ -15,11 +16,11 @@ class TForm_Animate;
 
 class SelectionWindows {
  public:
-  // Creates them (hidden) on the first call; they are freed when the
+  // Creates all that are not there yet (hidden); they are freed when the
   // application is about to quit.
   static void Create();
 
-  // Null before Create().
+  // Each window, created on the first call.
   static TFormGrPodborSMK* Results();
   static TForm_ResImageSMK* DataSheet();
   static TResult_FormSMK* Characteristic();

@@ -555,7 +555,6 @@ void TFormChildUtilitySMK::bDetailClick() {
 
 void TFormChildUtilitySMK::bPhotoClick() {
   const std::string series = CurrentRowSeries();
-  SelectionWindows::Create();
   SelectionWindows::Photo()->ShowFile("ЛОРИС: Фотография серии: " + series, series + ".bmp");
 }
 

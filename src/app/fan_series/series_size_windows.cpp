@@ -97,7 +97,6 @@ bool TForm_ResImage_UtilitySMK::ReadSizeCurve(FanCurve& curve) {
 }
 
 void TForm_ResImage_UtilitySMK::SeriesDrawingClick() {
-  SelectionWindows::Create();
   SelectionWindows::Drawing()->ShowFor(sheet_.fan.designation);
 }
 

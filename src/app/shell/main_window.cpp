@@ -24,7 +24,6 @@
 #include "fan_selection/fan_data_sheet.h"
 #include "fan_selection/fan_selection_window.h"
 #include "fan_selection/selection_results_window.h"
-#include "fan_selection/selection_windows.h"
 #include "fan_series/fan_series_window.h"
 #include "fan_series/series_size_windows.h"
 #include "shell/about_box.h"
@@ -35,7 +34,6 @@
 #include "shell/program_settings.h"
 #include "shell/qt_text.h"
 #include "shell/start_menu.h"
-#include "smoke_exhaust/shared_dialogs.h"
 #include "smoke_exhaust/smoke_exhaust_window.h"
 #include "smoke_exhaust/smoke_project_file.h"
 #include "summary/building_summary_window.h"
@@ -77,8 +75,6 @@ TFormMain::TFormMain(QWidget* parent)
   });
   MergeMenus(nullptr);
   StartMenuLifecycle();
-  SharedDialogs::Create();
-  SelectionWindows::Create();
 }
 
 TFormMain::~TFormMain() {

@@ -32,8 +32,14 @@ void SharedDialogs::Create() {
   }
 }
 
-TdgSMKCalkYchastok* SharedDialogs::SectionDialog() { return g_section; }
+TdgSMKCalkYchastok* SharedDialogs::SectionDialog() {
+  if (!g_section) Create();
+  return g_section;
+}
 
-TFormPartResistCoef* SharedDialogs::ResistCoefDialog() { return g_resist_coef; }
+TFormPartResistCoef* SharedDialogs::ResistCoefDialog() {
+  if (!g_resist_coef) Create();
+  return g_resist_coef;
+}
 
 }  // namespace loris

@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the smoke exhaust calculation that belong to no calculation
 // window: the network section dialog and the table of local resistance
-// coefficients. They are created once, at program start, and every
+// coefficients. They are created once, when first needed, and every
 // calculation window fills them anew before each use.
 namespace loris {
 
@@ -15,7 +15,7 @@ class SharedDialogs {
   // application is about to quit.
   static void Create();
 
-  // The shared dialogs; null before Create().
+  // The shared dialogs, created (by Create) on the first call.
   static TdgSMKCalkYchastok* SectionDialog();
   static TFormPartResistCoef* ResistCoefDialog();
 };

@@ -15,7 +15,6 @@
 #include "shell/widget_kit.h"
 #include "smoke_exhaust/fire_load_dialog.h"
 #include "smoke_exhaust/room_calculation.h"
-#include "smoke_exhaust/shared_dialogs.h"
 #include "smoke_exhaust/smoke_calculation.h"
 #include "smoke_exhaust/smoke_input_limits.h"
 #include "smoke_exhaust/smoke_page_common.h"
@@ -35,8 +34,6 @@ TMDIChildSmkCalk::TMDIChildSmkCalk(QWidget* parent)
   setObjectName(QStringLiteral("MDIChildSmkCalk"));
   // "Расчет" runs the calculation of the variant and the network.
   Wizard().SetCalculation(CalculateSmokeExhaust);
-  SharedDialogs::Create();
-  fire_load_dialog_ = new TFormFireLoad(Wizard().Separator(), this);
 
   Assemble([this](QWidget* panel) { return CreatePages(panel); });
   bRun = AddReportButton(QStringLiteral("&Подбор вентилятора"), "bRun");
@@ -92,7 +89,8 @@ QWidget* TMDIChildSmkCalk::CreatePages(QWidget* panel) {
   PageControl = new QStackedWidget(panel);
   PageControl->setObjectName(QStringLiteral("PageControl"));
   tshRoom = new SmokePageRoom(Wizard(), PageControl);
-  tshFireLoad = new SmokePageFireLoad(Wizard(), fire_load_dialog_, PageControl);
+  tshFireLoad = new SmokePageFireLoad(
+      Wizard(), [this] { return FireLoadDialog(); }, PageControl);
   tshCorridor = new SmokePageCorridor(Wizard(), PageControl);
   tshFirePlace = new SmokePageFirePlace(Wizard(), PageControl);
   tshParking = new SmokePageParking(Wizard(), PageControl);
@@ -125,6 +123,13 @@ SmokePage* TMDIChildSmkCalk::PageOf(SmokePageView view) const {
   return tshNetwork;
 }
 
+TFormFireLoad* TMDIChildSmkCalk::FireLoadDialog() {
+  // Made on first use: most windows never open it, and the window itself
+  // opens sooner.
+  if (!fire_load_dialog_) fire_load_dialog_ = new TFormFireLoad(Wizard().Separator(), this);
+  return fire_load_dialog_;
+}
+
 void TMDIChildSmkCalk::ShowProject() {
   for (int i = 0; i < PageControl->count(); ++i) {
     static_cast<SmokePage*>(PageControl->widget(i))->ShowProject();
@@ -134,7 +139,8 @@ void TMDIChildSmkCalk::ShowProject() {
 void TMDIChildSmkCalk::ShowLoadedProject() {
   // The fire load dialog's user list starts on «НЕ ЗАДАНО» again, the
   // network grid on the first section of the project loaded.
-  fire_load_dialog_->ResetUserList();
+  // A dialog not made yet starts there anyway.
+  if (fire_load_dialog_) fire_load_dialog_->ResetUserList();
   ShowProject();
   tshNetwork->ShowSections(0);
   ShowAcceptedFan();

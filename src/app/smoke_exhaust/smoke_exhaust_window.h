@@ -49,7 +49,8 @@ class TMDIChildSmkCalk : public WizardWindow<SmokeWizard> {
   // the project (unsaved work) and the report's last lines.
   void AcceptFan(const AcceptedFan& fan);
 
-  TFormFireLoad* FireLoadDialog() const { return fire_load_dialog_; }
+  // The window's fire-load dialog, made the first time it is needed.
+  TFormFireLoad* FireLoadDialog();
 
  signals:
   // «Подбор вентилятора»: the main window opens a selection window filled

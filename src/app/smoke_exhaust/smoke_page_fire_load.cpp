@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "shell/qt_text.h"
 #include "shell/widget_kit.h"
@@ -19,8 +20,9 @@ constexpr int kSlotPanelHeight = 20;  // pixels
 
 }  // namespace
 
-SmokePageFireLoad::SmokePageFireLoad(SmokeWizard& wizard, TFormFireLoad* dialog, QWidget* parent)
-    : SmokePage(wizard, SmokePageView::kFireLoad, parent), dialog_(dialog) {
+SmokePageFireLoad::SmokePageFireLoad(SmokeWizard& wizard, std::function<TFormFireLoad*()> dialog,
+                                     QWidget* parent)
+    : SmokePage(wizard, SmokePageView::kFireLoad, parent), dialog_(std::move(dialog)) {
   setObjectName(QStringLiteral("tshFireLoad"));
   Body()->addWidget(CreateSlots());
 
@@ -95,11 +97,12 @@ QWidget* SmokePageFireLoad::CreateSlots() {
 }
 
 void SmokePageFireLoad::ChooseSlotMaterial(int index) {
-  if (index < 0 || index >= kFireLoadSlotCount || !dialog_) return;
+  TFormFireLoad* dialog = dialog_ ? dialog_() : nullptr;
+  if (index < 0 || index >= kFireLoadSlotCount || dialog == nullptr) return;
   SmokeProject& project = Wizard().Project();
   FireLoadSlot& slot = project.FireLoads[static_cast<std::size_t>(index)];
   const FireLoadCatalogue before = project.FireLoadMaterials;
-  const std::optional<int> chosen = dialog_->ChooseMaterial(slot.Index, project.FireLoadMaterials);
+  const std::optional<int> chosen = dialog->ChooseMaterial(slot.Index, project.FireLoadMaterials);
   const bool slot_changed = chosen && *chosen != slot.Index;
   if (chosen) {
     slot.Index = *chosen;

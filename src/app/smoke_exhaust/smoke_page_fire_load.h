@@ -4,6 +4,7 @@
 // it), or the heat release power for a car park, and the room air
 // temperature.
 #include <array>
+#include <functional>
 
 #include "smoke_exhaust/fire_load_catalogue.h"
 #include "smoke_exhaust/smoke_page_common.h"
@@ -17,8 +18,10 @@ class TFormFireLoad;
 class SmokePageFireLoad : public SmokePage {
   Q_OBJECT
  public:
-  // `dialog` is the window's own fire-load dialog.
-  SmokePageFireLoad(SmokeWizard& wizard, TFormFireLoad* dialog, QWidget* parent = nullptr);
+  // `dialog` gives the window's own fire-load dialog (made when first asked
+  // for).
+  SmokePageFireLoad(SmokeWizard& wizard, std::function<TFormFireLoad*()> dialog,
+                    QWidget* parent = nullptr);
 
   void ShowProject() override;
   void ShowState(const SmokeWizardState& state) override;
@@ -44,7 +47,7 @@ class SmokePageFireLoad : public SmokePage {
   QWidget* CreateSlots();
   void ShowSlot(int index);
 
-  TFormFireLoad* dialog_;
+  std::function<TFormFireLoad*()> dialog_;
   std::array<SlotControls, kFireLoadSlotCount> slots_{};
 };
 

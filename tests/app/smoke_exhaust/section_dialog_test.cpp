@@ -595,10 +595,9 @@ void SectionDialogTest::valveZetaMenuSetsTheCoefficient() {
 }
 
 void SectionDialogTest::sharedDialogsAreCreatedOnce() {
-  QVERIFY(SharedDialogs::SectionDialog() == nullptr);
-  // The shared dialog writes numbers with the user's separator.
+  // The shared dialog writes numbers with the user's separator. Made on
+  // first use: asking for one makes both, hidden.
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-  SharedDialogs::Create();
   TdgSMKCalkYchastok* section = SharedDialogs::SectionDialog();
   TFormPartResistCoef* table = SharedDialogs::ResistCoefDialog();
   QVERIFY(section != nullptr);
