@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <future>
+#include <optional>
+#include <utility>
 
 #include "reports/file_output.h"
 #include "reports/jpeg_io.h"
@@ -54,28 +57,64 @@ ExportResult RTFExportPages(const QTextDocument& document, const QString& chosen
   return RTFExportPages(pages, chosen_file_name);
 }
 
+namespace {
+
+// Encodes a page picture and puts it in place of `path` in one step: a page
+// that fails leaves the picture an earlier export wrote under its name as it
+// was. Returns the error, empty on success.
+QString WritePagePicture(const QString& path, const QImage& picture,
+                         DeferredFolderSyncs* folder_syncs) {
+  QByteArray jpeg;
+  QString reason;
+  if (!EncodeJpeg(picture, &jpeg, kPageDpi, &reason)) return CannotWriteFileMessage(path, reason);
+  QString error;
+  if (!ReplaceFileAtomically(path, jpeg, &error, folder_syncs)) return error;
+  return {};
+}
+
+}  // namespace
+
 ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_file_name) {
   ExportResult result;
   const QImage letterhead = LetterheadFor(result);
   if (letterhead.isNull()) return result;
 
   const QString base = PageFileBase(chosen_file_name);
-  // The folder is synced once for all the pages, failure or not.
+  // The folder is synced once for all the pages, failure or not; it outlives
+  // every write below.
   DeferredFolderSyncs folder_syncs;
-  for (int index = 0; index < pages.PageCount(); ++index) {
-    const QString path = PageFileName(base, index + 1);
-    const QImage picture = pages.RenderPage(index, letterhead, index + 1);
-    QByteArray jpeg;
-    QString reason;
-    if (!EncodeJpeg(picture, &jpeg, kPageDpi, &reason)) {
-      result.error = CannotWriteFileMessage(path, reason);
-      return result;
+  // A page is encoded and written on a thread of its own while the next one
+  // is drawn: the document can only be drawn from one thread, the encoder
+  // needs nothing of it. One page at a time is in writing, in page order, so
+  // the files appear as before and nothing after a failed page is written.
+  struct Writing {
+    QString path;
+    std::future<QString> error;
+  };
+  std::optional<Writing> writing;
+  // Waits for the page in writing; false when it failed (result.error says why).
+  auto finish_writing = [&]() {
+    if (!writing) return true;
+    const QString error = writing->error.get();
+    const QString path = writing->path;
+    writing.reset();
+    if (!error.isEmpty()) {
+      result.error = error;
+      return false;
     }
-    // Replaced in one step: a page that fails leaves the picture an earlier
-    // export wrote under its name as it was.
-    if (!ReplaceFileAtomically(path, jpeg, &result.error, &folder_syncs)) return result;
     result.files << path;
+    return true;
+  };
+  for (int index = 0; index < pages.PageCount(); ++index) {
+    QImage picture = pages.RenderPage(index, letterhead, index + 1);
+    if (!finish_writing()) return result;
+    const QString path = PageFileName(base, index + 1);
+    writing = Writing{
+        path, std::async(std::launch::async, [path, picture = std::move(picture), &folder_syncs] {
+          return WritePagePicture(path, picture, &folder_syncs);
+        })};
   }
+  if (!finish_writing()) return result;
 
   for (int number = pages.PageCount() + 1; number <= kMaxLeftoverPages; ++number) {
     const QString path = PageFileName(base, number);

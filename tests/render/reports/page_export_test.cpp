@@ -15,6 +15,7 @@
 
 #include "common/file_fault_injection.h"
 #include "reports/jpeg_io.h"
+#include "reports/letterhead.h"
 #include "reports/page_render.h"
 #include "reports/rtf_document.h"
 #include "reports/rtf_reader.h"
@@ -129,6 +130,7 @@ TEST(JpegPageExport, LongReportGivesEveryPageItsFile) {
   const ExportResult result = RTFExportPages(pages, base + QStringLiteral(".jpg"));
   ASSERT_TRUE(result.ok()) << result.error.toStdString();
   ASSERT_EQ(result.files.size(), pages.PageCount());
+  const QImage letterhead = LoadLetterhead();
   QImage previous;
   for (int n = 1; n <= pages.PageCount(); ++n) {
     SCOPED_TRACE(n);
@@ -137,6 +139,11 @@ TEST(JpegPageExport, LongReportGivesEveryPageItsFile) {
     ExpectProperPage(picture);
     EXPECT_NE(picture, previous);
     previous = picture;
+    // Pages are encoded while later ones are drawn; each file still holds
+    // exactly its own page.
+    QByteArray expected;
+    ASSERT_TRUE(EncodeJpeg(pages.RenderPage(n - 1, letterhead, n), &expected, kPageDpi));
+    EXPECT_EQ(ReadAll(PageFileName(base, n)), expected);
   }
   EXPECT_FALSE(QFileInfo::exists(PageFileName(base, pages.PageCount() + 1)));
   EXPECT_TRUE(result.leftover_files.isEmpty());
