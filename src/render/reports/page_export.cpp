@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <future>
 #include <optional>
-#include <utility>
+#include <system_error>
 
 #include "reports/file_output.h"
 #include "reports/jpeg_io.h"
@@ -72,6 +72,22 @@ QString WritePagePicture(const QString& path, const QImage& picture,
   return {};
 }
 
+// WritePagePicture on a thread of its own; the future gives its result.
+std::future<QString> StartWritingPagePicture(const QString& path, const QImage& picture,
+                                             DeferredFolderSyncs* folder_syncs) {
+  try {
+    // The picture is shared, not copied; the thread holds it until written.
+    return std::async(std::launch::async, [path, picture, folder_syncs] {
+      return WritePagePicture(path, picture, folder_syncs);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the page is written here and now.
+    std::promise<QString> written;
+    written.set_value(WritePagePicture(path, picture, folder_syncs));
+    return written.get_future();
+  }
+}
+
 }  // namespace
 
 ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_file_name) {
@@ -106,13 +122,10 @@ ExportResult RTFExportPages(const ReportPaginator& pages, const QString& chosen_
     return true;
   };
   for (int index = 0; index < pages.PageCount(); ++index) {
-    QImage picture = pages.RenderPage(index, letterhead, index + 1);
+    const QImage picture = pages.RenderPage(index, letterhead, index + 1);
     if (!finish_writing()) return result;
     const QString path = PageFileName(base, index + 1);
-    writing = Writing{
-        path, std::async(std::launch::async, [path, picture = std::move(picture), &folder_syncs] {
-          return WritePagePicture(path, picture, &folder_syncs);
-        })};
+    writing = Writing{path, StartWritingPagePicture(path, picture, &folder_syncs)};
   }
   if (!finish_writing()) return result;
 
