@@ -23,25 +23,30 @@ QPointer<TForm_Foto> g_photo;
 QPointer<TForm_Animate> g_progress;
 std::unique_ptr<SelectionWorkDatabase> g_work;
 
+// The windows have no parent: whichever are there go when the application
+// is about to quit. Hooked up once, with the first window made.
+void FreeAtQuit() {
+  static bool hooked = false;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (hooked || app == nullptr) return;
+  hooked = true;
+  QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
+    delete g_results.data();
+    delete g_data_sheet.data();
+    delete g_characteristic.data();
+    delete g_drawing.data();
+    delete g_photo.data();
+    delete g_progress.data();
+  });
+}
+
 // Each window is made when it is first asked for: a program that never
 // selects a fan never builds them, and the first window opens sooner.
 template <typename Window>
 Window* MadeOnFirstUse(QPointer<Window>& window) {
   if (!window) {
     window = new Window;
-    static bool freed_at_quit = false;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && !freed_at_quit) {
-      freed_at_quit = true;
-      QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] {
-        delete g_results.data();
-        delete g_data_sheet.data();
-        delete g_characteristic.data();
-        delete g_drawing.data();
-        delete g_photo.data();
-        delete g_progress.data();
-      });
-    }
+    FreeAtQuit();
   }
   return window;
 }
