@@ -314,15 +314,11 @@ void CalculationWindow::CompareWithProjectFile(const QString& file_name) {
     ShowMessageBox(this, *message);
     return;
   }
-  const std::variant<ProjectDiff, Message> compared = DiffProjectFiles(own, FromQt(file_name));
+  // The user knows the temporary file as this window's project.
+  const std::variant<ProjectDiff, Message> compared =
+      DiffProjectFiles(own, FromQt(file_name), "проект окна");
   if (const Message* refused = std::get_if<Message>(&compared)) {
-    // The message names the temporary file; the user knows it as this window.
-    Message shown = *refused;
-    for (std::size_t at = shown.text.find(own); at != std::string::npos;
-         at = shown.text.find(own, at)) {
-      shown.text.replace(at, own.size(), "проект окна");
-    }
-    ShowMessageBox(this, shown);
+    ShowMessageBox(this, *refused);
     return;
   }
   const QString own_name =

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <optional>
 
+#include "common/project_kind.h"
 #include "shell/qt_text.h"
 
 namespace loris {
@@ -102,9 +103,8 @@ QString SummaryTableModel::CellText(int row, SummaryColumn column) const {
     case SummaryColumn::kFile:
       return RelativeFile(row);
     case SummaryColumn::kKind:
-      if (r.kind == "smoke_exhaust") return QStringLiteral("Дымоудаление");
-      if (r.kind == "supply_ventilation") {
-        return QStringLiteral("Приточная противодымная вентиляция");
+      if (const std::optional<ProjectKind> kind = ProjectKindFromKey(r.kind)) {
+        return ToQt(ProjectKindName(*kind));
       }
       return ToQt(r.kind);
     case SummaryColumn::kMessage:

@@ -40,10 +40,10 @@ WalkResult WalkToCalculation(CalculationTask& task, bool strict) {
   }
 }
 
-void BeginReportJson(JsonWriter& json, std::string_view kind, int variant, const WalkResult& walk) {
+void BeginReportJson(JsonWriter& json, ProjectKind kind, int variant, const WalkResult& walk) {
   json.BeginObject();
   json.Key("kind");
-  json.String(kind);
+  json.String(ProjectKindKey(kind));
   json.Key("variant");
   json.Integer(variant);
   json.Key("message");

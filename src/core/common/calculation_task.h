@@ -78,7 +78,7 @@ WalkResult WalkToCalculation(CalculationTask& task, bool strict = false);
 // "message" (null or the text), "page" (null or the 1-based page where the
 // wizard stopped) and "warnings" (the texts, an empty list when there are
 // none). The object is left open for the rest.
-void BeginReportJson(JsonWriter& json, std::string_view kind, int variant, const WalkResult& walk);
+void BeginReportJson(JsonWriter& json, ProjectKind kind, int variant, const WalkResult& walk);
 
 // A new task of that kind (with its calculation), as a new window has it.
 std::unique_ptr<CalculationTask> NewCalculationTask(ProjectKind kind, char separator);

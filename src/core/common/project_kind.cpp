@@ -102,6 +102,21 @@ std::string_view ProjectKindText(ProjectKind kind) {
                                             : "проект приточной противодымной вентиляции";
 }
 
+std::string_view ProjectKindKey(ProjectKind kind) {
+  return kind == ProjectKind::kSmokeExhaust ? "smoke_exhaust" : "supply_ventilation";
+}
+
+std::optional<ProjectKind> ProjectKindFromKey(std::string_view key) {
+  for (const ProjectKind kind : {ProjectKind::kSmokeExhaust, ProjectKind::kSupplyVentilation}) {
+    if (key == ProjectKindKey(kind)) return kind;
+  }
+  return std::nullopt;
+}
+
+std::string_view ProjectKindName(ProjectKind kind) {
+  return kind == ProjectKind::kSmokeExhaust ? "Дымоудаление" : "Приточная противодымная вентиляция";
+}
+
 std::variant<KindedProjectFile, Message> ReadKindedProjectFile(const std::string& path) {
   try {
     IniFile ini = IniFile::Load(path);

@@ -31,6 +31,15 @@ std::optional<ProjectKind> ProjectKindOf(const IniFile& ini);
 // "проект расчета дымоудаления", "проект приточной противодымной вентиляции".
 std::string_view ProjectKindText(ProjectKind kind);
 
+// The kind as report documents, the summary and its CSV name it:
+// "smoke_exhaust", "supply_ventilation"; and back (none for any other text).
+std::string_view ProjectKindKey(ProjectKind kind);
+std::optional<ProjectKind> ProjectKindFromKey(std::string_view key);
+
+// The kind as a schedule's column shows it: "Дымоудаление",
+// "Приточная противодымная вентиляция".
+std::string_view ProjectKindName(ProjectKind kind);
+
 // A file read and told apart: the kind and the content, or the message
 // that says why it cannot be opened (unreadable, or no project at all).
 struct KindedProjectFile {

@@ -189,7 +189,7 @@ void WriteSections(JsonWriter& json, const SectionList& sections, bool calculate
 std::string SmokeReportJson(const SmokeWizard& wizard, const WalkResult& walk) {
   const SmokeProject& p = wizard.Project();
   JsonWriter json;
-  BeginReportJson(json, "smoke_exhaust", static_cast<int>(p.CalcVariant), walk);
+  BeginReportJson(json, ProjectKind::kSmokeExhaust, static_cast<int>(p.CalcVariant), walk);
   WriteInputs(json, p);
   const SmokeResults& results = wizard.Results();
   WriteResults(json, p, results);

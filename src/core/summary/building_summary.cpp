@@ -136,11 +136,10 @@ SummaryRow SummarizeProject(const std::filesystem::path& file, char separator,
     row.message = project.walk.message->text;
     row.outcome = SummaryOutcome::kStopped;
   }
+  row.kind = ProjectKindKey(project.task->Kind());
   if (const auto* smoke = dynamic_cast<const SmokeWizard*>(project.task.get())) {
-    row.kind = "smoke_exhaust";
     SmokeColumns(*smoke, row, separator);
   } else if (const auto* supply = dynamic_cast<const SupplyWizard*>(project.task.get())) {
-    row.kind = "supply_ventilation";
     SupplyColumns(*supply, row, separator);
   }
   if (report_json) *report_json = WithFileMember(project.task->ReportJson(project.walk), row.file);

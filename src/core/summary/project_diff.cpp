@@ -114,7 +114,8 @@ std::variant<ProjectDiff, Message> DiffReportDocuments(std::string_view a_json,
 }
 
 std::variant<ProjectDiff, Message> DiffProjectFiles(const std::string& a_path,
-                                                    const std::string& b_path) {
+                                                    const std::string& b_path,
+                                                    std::string_view a_shown) {
   std::variant<ComputedProject, Message> a = ComputeProjectFile(a_path, ',');
   if (Message* refused = std::get_if<Message>(&a)) return std::move(*refused);
   std::variant<ComputedProject, Message> b = ComputeProjectFile(b_path, ',');
@@ -122,7 +123,8 @@ std::variant<ProjectDiff, Message> DiffProjectFiles(const std::string& a_path,
   const ComputedProject& left = std::get<ComputedProject>(a);
   const ComputedProject& right = std::get<ComputedProject>(b);
   if (left.task->Kind() != right.task->Kind()) {
-    return Refusal("Проекты разного вида не сравниваются:\n\"" + a_path + "\" - " +
+    const std::string a_name = a_shown.empty() ? a_path : std::string(a_shown);
+    return Refusal("Проекты разного вида не сравниваются:\n\"" + a_name + "\" - " +
                    std::string(ProjectKindText(left.task->Kind())) + ",\n\"" + b_path + "\" - " +
                    std::string(ProjectKindText(right.task->Kind())) + ".");
   }

@@ -33,9 +33,12 @@ std::variant<ProjectDiff, Message> DiffReportDocuments(std::string_view a_json,
                                                        std::string_view b_json);
 
 // Both files computed and compared; a message when either cannot be read or
-// they are projects of different kinds.
+// they are projects of different kinds. The refusal of different kinds names
+// the first project `a_shown` when given (a window's project, compared from
+// a temporary file the user never sees), else by its path.
 std::variant<ProjectDiff, Message> DiffProjectFiles(const std::string& a_path,
-                                                    const std::string& b_path);
+                                                    const std::string& b_path,
+                                                    std::string_view a_shown = {});
 
 // {"kind", "inputs": [{"name", "a", "b"}], "results": [...]}; an absent value
 // is null.

@@ -135,7 +135,7 @@ void Compliance(JsonWriter& json, const SupplyCompliance& compliance) {
 std::string SupplyReportJson(const SupplyWizard& wizard, const WalkResult& walk) {
   const SupplyProject& p = wizard.Project();
   JsonWriter json;
-  BeginReportJson(json, "supply_ventilation", static_cast<int>(p.Variant), walk);
+  BeginReportJson(json, ProjectKind::kSupplyVentilation, static_cast<int>(p.Variant), walk);
   json.Key("inputs");
   json.BeginObject();
   json.Key("ProjectName");

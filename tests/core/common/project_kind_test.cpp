@@ -188,5 +188,25 @@ TEST(ProjectKindSave, NeverOverAProjectOfTheOtherKind) {
   EXPECT_NE(ReadBytes(text).find("# Inflow Smoke Removal Project"), std::string::npos);
 }
 
+TEST(ProjectKindNames, KeysReadBackAndNamesForTheSchedule) {
+  struct Case {
+    ProjectKind kind;
+    const char* key;
+    const char* name;
+  };
+  const Case cases[] = {
+      {ProjectKind::kSmokeExhaust, "smoke_exhaust", "Дымоудаление"},
+      {ProjectKind::kSupplyVentilation, "supply_ventilation", "Приточная противодымная вентиляция"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ProjectKindKey(c.kind), c.key);
+    EXPECT_EQ(ProjectKindFromKey(c.key), c.kind);
+    EXPECT_EQ(ProjectKindName(c.kind), c.name);
+  }
+  for (const char* other : {"", "smoke", "Smoke_Exhaust", "supply_ventilation "}) {
+    EXPECT_FALSE(ProjectKindFromKey(other).has_value()) << other;
+  }
+}
+
 }  // namespace
 }  // namespace loris

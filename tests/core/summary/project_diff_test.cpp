@@ -104,6 +104,14 @@ TEST_F(ProjectDiffFiles, FilesNotReadOrOfOtherKindsAreRefused) {
   ASSERT_TRUE(std::holds_alternative<Message>(other_kind));
   EXPECT_NE(std::get<Message>(other_kind).text.find("проект приточной противодымной вентиляции"),
             std::string::npos);
+  EXPECT_NE(std::get<Message>(other_kind).text.find("\"" + original_ + "\""), std::string::npos);
+  // A window's project, compared from a file the user never sees, is named
+  // as the window names it.
+  const auto shown = DiffProjectFiles(original_, supply, "проект окна");
+  ASSERT_TRUE(std::holds_alternative<Message>(shown));
+  EXPECT_EQ(std::get<Message>(shown).text.find(original_), std::string::npos);
+  EXPECT_NE(std::get<Message>(shown).text.find("\"проект окна\" - проект расчета дымоудаления"),
+            std::string::npos);
   const auto missing = DiffProjectFiles(original_, (folder_ / "gone.smkprj").string());
   ASSERT_TRUE(std::holds_alternative<Message>(missing));
   EXPECT_NE(std::get<Message>(missing).text.find("gone.smkprj"), std::string::npos);
